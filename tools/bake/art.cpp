@@ -192,11 +192,7 @@ using SourcesByFolder = std::map<std::string_view, std::vector<fs::path>>;
 SourcesByFolder SortIntoFolders(const fs::path& artRoot, const std::vector<fs::path>& sources) {
     SourcesByFolder folders = {{kTextureFolder, {}}};
     for (const AtlasRules& rules : kAtlases) folders[rules.name] = {};
-    std::map<fs::path, fs::path> byName;
     for (const fs::path& source : sources) {
-        if (const auto [other, isNew] = byName.emplace(source.stem(), source); !isNew) {
-            throw BakeError("{}: the name is already taken by {}", source.string(), other->second.string());
-        }
         const auto folder = folders.find(source.lexically_relative(artRoot).begin()->string());
         if (folder == folders.end()) {
             throw BakeError("{}: drawings belong in creatures/, table/, ui/ or textures/", source.string());
@@ -209,6 +205,7 @@ SourcesByFolder SortIntoFolders(const fs::path& artRoot, const std::vector<fs::p
 }  // namespace
 
 Files BakeArt(const fs::path& artRoot, const std::vector<fs::path>& sources, const Cache& cache) {
+    CheckNamesAreUnique(sources);
     const SourcesByFolder folders = SortIntoFolders(artRoot, sources);
     const std::vector<fs::path>& textures = folders.at(kTextureFolder);
     std::vector<Files> pieces(textures.size());

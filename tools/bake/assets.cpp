@@ -4,6 +4,7 @@
 #include <array>
 
 #include "bake/art.h"
+#include "bake/audio/audio.h"
 #include "bake/error.h"
 
 namespace sb::bake {
@@ -48,11 +49,13 @@ std::vector<fs::path> ListSources(const fs::path& root) {
 
 Files BakeAssets(const fs::path& root, const Cache& cache) {
     Files files;
-    std::vector<fs::path> drawings;
+    std::vector<fs::path> drawings, recipes;
     for (const fs::path& source : ListSources(root)) {
         const std::string name = source.lexically_relative(root).generic_string();
         if (name.starts_with("art/") && name.ends_with(".svg")) {
             drawings.push_back(source);
+        } else if (name.starts_with("sounds/")) {
+            recipes.push_back(source);
         } else {
             files[name] = ReadFile(source);
         }
@@ -65,6 +68,7 @@ Files BakeAssets(const fs::path& root, const Cache& cache) {
         }
     };
     add(BakeArt(root / "art", drawings, cache));
+    add(BakeAudio(recipes, cache));
     add(CollectFonts());
     return files;
 }

@@ -26,4 +26,12 @@ auto Within(std::string_view place, Work&& work) {
     }
 }
 
+// The entry of `map` that a source refers to by `name`; `kind` says what it should have been.
+template <typename Map>
+auto& Find(Map& map, std::string_view name, std::string_view kind) {
+    const auto found = map.find(typename Map::key_type(name));
+    if (found == map.end()) throw BakeError("no {} is named \"{}\"", kind, name);
+    return found->second;
+}
+
 }  // namespace sb::bake

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <set>
 #include <system_error>
@@ -74,6 +75,15 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
         throw BakeError("cannot write {}", path.string());
     }
     fs::rename(temporary, path);
+}
+
+void CheckNamesAreUnique(const std::vector<fs::path>& sources) {
+    std::map<fs::path, fs::path> byName;
+    for (const fs::path& source : sources) {
+        if (const auto [other, isNew] = byName.emplace(source.stem(), source); !isNew) {
+            throw BakeError("{}: the name is already taken by {}", source.string(), other->second.string());
+        }
+    }
 }
 
 std::string RunFilter(std::vector<std::string> command, std::string_view input) {
