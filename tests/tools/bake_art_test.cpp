@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "bake/assets.h"
+#include "bake/drawing.h"
+#include "bake/error.h"
+#include "bake/motion.h"
+#include "bake/output_tree.h"
+#include "bake/packing.h"
+
+namespace sb::bake {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+std::string Svg(std::string_view attributes, std::string_view body, int side = 20) {
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}" {1}>{2}</svg>)", side,
+                       attributes, body);
+}
+
+TEST(Motion, PosesAnElement) {
+    const struct {
+        const char* element;
+        const char* motions;
+        double t;
+        const char* attribute;
+        const char* expected;
+    } cases[] = {
+        {"<g/>", "swing 10 3 4", 0.25, "transform", "rotate(10 3 4)"},
+        {"<g/>", "sway 2 -6 0.5 2", 0.125, "transform", "translate(-2 6)"},
+        {"<g/>", "pulse 0.5 0 3 4", 0.75, "transform", "translate(3 4) scale(0.5 1) translate(-3 -4)"},
+        {"<g/>", "scalex 0 0 1 -1", 0.5, "transform", "translate(0 0) scale(0.001 1) translate(0 0)"},
+        {"<g/>", "movey 0 8 2", 0.75, "transform", "translate(0 5)"},
+        {"<g transform='scale(2)'/>", "movex 0 4; rotate 1 2 0 90", 1, "transform",
+         "translate(4 0) rotate(90 1 2) scale(2)"},
+        {"<linearGradient/>", "movex 3", 0.5, "gradientTransform", "translate(3 0)"},
+        {"<g opacity='0.5'/>", "opacity 1 0", 0.5, "opacity", "0.25"},
+        {"<g display='none'/>", "show", 0, "display", "inline"},
+        {"<path d='M0-2.5.5 1a1 1 0 012 2z' data-d='M4,2.5 .5 3 a3 3 0 0 0 4 4z'/>", "morph", 0, "d",
+         "M2 0 0.5 2a2 2 0 0 1 3 3z"},
+    };
+    for (const auto& c : cases) {
+        pugi::xml_document document;
+        ASSERT_TRUE(document.load_string(c.element));
+        ApplyMotions(document.first_child(), c.motions, c.t);
+        EXPECT_STREQ(document.first_child().attribute(c.attribute).value(), c.expected) << c.motions;
+    }
+}
+
+TEST(Drawing, ALoopStopsShortOfItsEndAndAClipPlayedOnceReachesIt) {
+    const Drawing drawing = Drawing::Parse("eel.svg", Svg("data-clips='swim 4 10 loop; dead 3 10 once'",
+                                                          "<g data-swim='movex 0 8' data-dead='movey 0 8'/>"));
+    ASSERT_EQ(drawing.frames.size(), 7U);
+    EXPECT_THAT(drawing.frames[3], HasSubstr("\"translate(6 0)\""));
+    EXPECT_THAT(drawing.frames[6], HasSubstr("\"translate(0 8)\""));
+}
+
+TEST(Drawing, ABadSourceIsRefusedWithItsFileName) {
+    const std::string clips = "data-clips='swim 2 10 loop'";
+    const std::pair<std::string, const char*> cases[] = {
+        {Svg("", "\n<g>"), "line 2"},
+        {"<svg/>", "no width"},
+        {Svg("", "<filter><feDropShadow/></filter>"), "feDropShadow"},
+        {Svg("", "<use xlink:href='other.svg#fin'/>"), "another file"},
+        {Svg("data-border='12 0 12 0'", ""), "data-border"},
+        {Svg("data-clips='swim 0 10 loop'", ""), "data-clips"},
+        {Svg(clips, "<g data-swim='wiggle 1'/>"), "wiggle: no such motion"},
+        {Svg(clips, "<g data-swim='swing 1'/>"), "takes 3 to 5 numbers"},
+        {Svg(clips, "<path d='M0 0L1 1' data-d='M0 0H1' data-swim='morph'/>"), "command 2"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THAT([&] { Drawing::Parse("eel.svg", c.first); },
+                    ThrowsMessage<BakeError>(AllOf(HasSubstr("eel.svg: "), HasSubstr(c.second))));
+    }
+}
+
+TEST(Packing, KeepsRectanglesEvenApartAndOnThePage) {
+    constexpr int kWidth = 256;
+    std::vector<Rect> rects;
+    for (int i = 0; i < 40; ++i) rects.push_back({0, 0, 1 + i * 37 % 90, 1 + i * 23 % 50});
+    const int height = Pack(rects, kWidth);
+    for (const Rect& a : rects) {
+        EXPECT_TRUE(a.x % 2 == 0 && a.y % 2 == 0);
+        EXPECT_TRUE(a.x > 0 && a.y > 0 && a.x + a.width < kWidth && a.y + a.height < height);
+        for (const Rect& b : rects) {
+            const int gap =
+                std::max({a.x - b.x - b.width, b.x - a.x - a.width, a.y - b.y - b.height, b.y - a.y - a.height});
+            EXPECT_TRUE(&a == &b || gap >= kPadding);
+        }
+    }
+}
+
+// Whole bakes of a small source tree.
+class Bake : public testing::Test {
+protected:
+    ~Bake() override { fs::remove_all(root); }
+
+    int Update() const { return UpdateOutputTree(output, BakeAssets(source, Cache(root / "cache"))); }
+
+    const fs::path root = fs::temp_directory_path() / fmt::format("seabrawl-bake-{}", getpid());
+    const fs::path source = root / "source";
+    const fs::path output = root / "output";
+};
+
+TEST_F(Bake, TrimsAFrameToTheSamePlaceAtBothScales) {
+    WriteFile(source / "art/table/dot.svg", Svg("", "<rect x='6' y='4' width='8' height='10' fill='red'/>"));
+    Update();
+    const nlohmann::json index = nlohmann::json::parse(ReadFile(output / "sprites.json"));
+    EXPECT_EQ(index["sprites"]["dot"]["frames"].dump(), "[[2,2,8,10,6,4]]");
+    EXPECT_EQ(index["atlases"]["table"].dump(), "[2048,14]");
+    EXPECT_EQ(Image::FromPng(ReadFile(output / "atlases/table@1.png")).VisibleBounds(), (Rect{2, 2, 8, 10}));
+    EXPECT_EQ(Image::FromPng(ReadFile(output / "atlases/table@1.5.png")).VisibleBounds(), (Rect{3, 3, 12, 15}));
+}
+
+TEST_F(Bake, TouchesOnlyWhatChangedAndRemovesOnlyItsOwnStaleFiles) {
+    WriteFile(source / "art/textures/sea.svg", Svg("", "<rect width='20' height='20' fill='blue'/>"));
+    WriteFile(source / "Config/old.tsv", "a");
+    WriteFile(output / "foreign.txt", "b");
+    Update();
+    EXPECT_EQ(ReadFile(output / "Config/old.tsv"), "a");
+    EXPECT_EQ(Update(), 0);
+
+    WriteFile(source / "art/textures/sea.svg", Svg("", "<rect width='20' height='20' fill='teal'/>"));
+    fs::remove(source / "Config/old.tsv");
+    EXPECT_EQ(Update(), 3);
+    EXPECT_FALSE(fs::exists(output / "Config"));
+    EXPECT_TRUE(fs::exists(output / "foreign.txt"));
+}
+
+TEST_F(Bake, RefusesAnOverfullAtlasAndANameUsedTwice) {
+    WriteFile(source / "art/ui/wall.svg", Svg("", "", 1022));
+    EXPECT_THAT([&] { Update(); }, ThrowsMessage<BakeError>(AllOf(HasSubstr("does not fit"), HasSubstr("wall.svg"))));
+    WriteFile(source / "art/table/wall.svg", Svg("", ""));
+    EXPECT_THAT([&] { Update(); }, ThrowsMessage<BakeError>(HasSubstr("already taken")));
+}
+
+}  // namespace
+}  // namespace sb::bake
