@@ -1,0 +1,225 @@
+#include "data/config_tables.h"
+
+#include <limits>
+
+#include "engine/core/log.h"
+#include "framework/constants.h"
+#include "framework/parse.h"
+
+namespace sb {
+namespace {
+
+std::optional<ConfigFish::Rates> ParsePowerupRates(std::string_view text) {
+    constexpr std::array kGuns{KyGameConstant::POWERUP_GUN, KyGameConstant::LIGHTNING_GUN, KyGameConstant::NUKE_GUN};
+    const std::vector<std::string_view> pieces = Split(text, ";");
+    if (pieces.size() < kGuns.size()) return std::nullopt;
+    ConfigFish::Rates rates;
+    for (std::size_t i = 0; i < kGuns.size(); ++i) {
+        const std::optional<float> rate = ParseNumber<float>(pieces[i]);
+        if (!rate) return std::nullopt;
+        rates[kGuns[i]] = *rate;
+    }
+    return rates;
+}
+
+}  // namespace
+
+std::vector<int> ConfigRouteDesignRecord::GetFishRoutes() const {
+    std::vector<int> ids;
+    for (const std::string_view piece : Split(routes, ";")) {
+        if (const std::optional<int> id = ParseNumber<int>(piece)) ids.push_back(*id);
+    }
+    return ids;
+}
+
+ConfigGun::ConfigGun() : GConfigDataTable("ConfigGun") {}
+
+const ConfigGunRecord* ConfigGun::GetGunByID(int id) const {
+    return FindRecordByIndex("id", id);
+}
+
+const ConfigGunRecord* ConfigGun::GetGunByName(const std::string& name) const {
+    return FindRecordByIndex("name", name);
+}
+
+void ConfigGun::OnDataLoaded() {
+    RebuildIndexField<int>("id");
+    RebuildIndexField<std::string>("name");
+}
+
+ConfigFish::ConfigFish() : GConfigDataTable("ConfigFish") {}
+
+const ConfigFishRecord* ConfigFish::GetFishByID(int id) const {
+    return FindRecordByIndex("id", id);
+}
+
+const ConfigFishRecord* ConfigFish::GetFishByName(const std::string& name) const {
+    return FindRecordByIndex("name", name);
+}
+
+const ConfigFish::Rates* ConfigFish::GetPowerupRates(int fishID) const {
+    const auto found = powerupRates_.find(fishID);
+    return found == powerupRates_.end() ? nullptr : &found->second;
+}
+
+void ConfigFish::OnDataLoaded() {
+    RebuildIndexField<int>("id");
+    RebuildIndexField<std::string>("name");
+    powerupRates_.clear();
+    for (const ConfigFishRecord& fish : Records()) {
+        if (std::optional<Rates> rates = ParsePowerupRates(fish.powerupRates)) {
+            powerupRates_[fish.id] = std::move(*rates);
+        } else {
+            Log::Warning("ConfigFish: the powerupRates of fish {} are not three numbers", fish.id);
+        }
+    }
+}
+
+ConfigFishGroup::ConfigFishGroup() : GConfigDataTable("ConfigFishGroup") {}
+
+const ConfigFishGroupRecord* ConfigFishGroup::GetFishGroupByID(int id) const {
+    return FindRecordByIndex("id", id);
+}
+
+std::span<const ConfigFishGroupRecord* const> ConfigFishGroup::GetFishGroupsByFishID(int fishID) const {
+    return FindRecordsByIndex("fishID", fishID);
+}
+
+void ConfigFishGroup::OnDataLoaded() {
+    RebuildIndexField<int>("id");
+    RebuildIndexField<int>("fishID");
+    RebuildIndexField<std::string>("name");
+}
+
+ConfigLevel::ConfigLevel() : GConfigDataTable("ConfigLevel") {}
+
+const ConfigLevelRecord* ConfigLevel::GetLevel(int level) const {
+    return FindRecordByIndex("level", level);
+}
+
+void ConfigLevel::OnDataLoaded() {
+    RebuildIndexField<int>("level");
+}
+
+ConfigShop::ConfigShop() : GConfigDataTable("ConfigShop") {}
+
+const ConfigShopRecord* ConfigShop::GetShop(const std::string& prodId) const {
+    return FindRecordByIndex("prodId", prodId);
+}
+
+void ConfigShop::OnDataLoaded() {
+    RebuildIndexField<std::string>("prodId");
+}
+
+ConfigSeason::ConfigSeason() : GConfigDataTable("ConfigSeason") {}
+
+const ConfigSeasonRecord* ConfigSeason::GetFishByID(int id) const {
+    return FindRecordByIndex("id", id);
+}
+
+void ConfigSeason::OnDataLoaded() {
+    RebuildIndexField<int>("id");
+}
+
+ConfigRouteDesign::ConfigRouteDesign() : GConfigDataTable("ConfigRouteDesign") {}
+
+ConfigPowerup::ConfigPowerup() : GConfigDataTable("ConfigPowerup") {}
+
+int ConfigPowerup::GetGoldLimitForMultiplier(int multiplier) const {
+    const auto found = powerupTable_.find(multiplier);
+    return found == powerupTable_.end() ? std::numeric_limits<int>::max() : found->second;
+}
+
+void ConfigPowerup::OnDataLoaded() {
+    powerupTable_.clear();
+    for (const ConfigPowerupRecord& row : Records()) powerupTable_[row.multiplier] = row.gold;
+}
+
+ConfigQuest::ConfigQuest() : GConfigDataTable("ConfigQuest") {}
+
+const ConfigQuestRecord* ConfigQuest::GetQuestByID(int id) const {
+    return FindRecordByIndex("id", id);
+}
+
+void ConfigQuest::OnDataLoaded() {
+    RebuildIndexField<int>("id");
+}
+
+ConfigFont::ConfigFont() : GConfigDataTable("ConfigFont", {.skipsBlankLines = true}) {}
+
+const ConfigFontItem* ConfigFont::GetFontItem(const std::string& alias) const {
+    return FindRecordByIndex("alias", alias);
+}
+
+void ConfigFont::OnDataLoaded() {
+    RebuildIndexField<std::string>("alias");
+}
+
+ConfigString::ConfigString() : GConfigDataTable("ConfigString", {.skipsBlankLines = true}) {}
+
+const ConfigStringItem* ConfigString::GetStringItem(int id) const {
+    return FindRecordByIndex("id", id);
+}
+
+void ConfigString::OnDataLoaded() {
+    RebuildIndexField<int>("id");
+    RebuildIndexField<std::string>("alias");
+}
+
+ConfigPayPort::ConfigPayPort() : GConfigDataTable("ConfigPayPort") {}
+
+const ConfigPayPortRecord* ConfigPayPort::GetItemByID(int id) const {
+    return FindRecordByIndex("id", id);
+}
+
+void ConfigPayPort::OnDataLoaded() {
+    RebuildIndexField<int>("id");
+}
+
+ConfigPayPortBuild::ConfigPayPortBuild() : GConfigDataTable("ConfigPayPortBuild") {}
+
+const ConfigPayPortBuildRecord* ConfigPayPortBuild::GetItemByID(int id) const {
+    return FindRecordByIndex("id", id);
+}
+
+void ConfigPayPortBuild::OnDataLoaded() {
+    RebuildIndexField<int>("id");
+}
+
+ConfigCardType::ConfigCardType() : GConfigDataTable("ConfigCardType") {}
+
+const ConfigCardTypeRecord* ConfigCardType::GetCardTypeByID(int id) const {
+    return FindRecordByIndex("id", id);
+}
+
+void ConfigCardType::OnDataLoaded() {
+    RebuildIndexField<int>("id");
+}
+
+ConfigCard::ConfigCard() : GConfigDataTable("ConfigCard") {}
+
+std::vector<const ConfigCardRecord*> ConfigCard::GetCardByType(int cardType) const {
+    std::vector<const ConfigCardRecord*> cards;
+    for (const ConfigCardRecord& card : Records()) {
+        if (card.cardType == cardType) cards.push_back(&card);
+    }
+    return cards;
+}
+
+void ConfigCard::OnDataLoaded() {
+    RebuildIndexField<int>("cardType");
+}
+
+ConfigRoute::ConfigRoute() : GConfigDataTable("ConfigRoute", {.skipsComments = false}) {}
+
+const ConfigRouteRecord* ConfigRoute::GetRouteByID(int id) const {
+    return FindRecordByIndex("id", id);
+}
+
+void ConfigRoute::OnDataLoaded() {
+    RebuildIndexField<int>("id");
+    routeIDToPrefabName_.clear();
+    for (const ConfigRouteRecord& route : Records()) routeIDToPrefabName_[route.id] = route.prefabName;
+}
+
+}  // namespace sb
