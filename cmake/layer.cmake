@@ -1,0 +1,18 @@
+# sb_layer(NAME FOLDERS folder... [EXCLUDE regex] [PUBLIC library...] [PRIVATE library...])
+#
+# One static library from every source under the folders. A layer links only what lies below it.
+function(sb_layer name)
+    cmake_parse_arguments(ARG "" "EXCLUDE" "FOLDERS;PUBLIC;PRIVATE" ${ARGN})
+    list(TRANSFORM ARG_FOLDERS APPEND "/*.cpp")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_FOLDERS})
+    if(ARG_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX ${ARG_EXCLUDE})
+    endif()
+    if(sources)
+        add_library(${name} STATIC ${sources})
+        target_link_libraries(${name} PUBLIC sb_options ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+    else()
+        add_library(${name} INTERFACE)
+        target_link_libraries(${name} INTERFACE sb_options ${ARG_PUBLIC})
+    endif()
+endfunction()

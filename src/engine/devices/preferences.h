@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace sb {
+
+// The key-value store that survives a restart. This base keeps the values; a subclass gives them a home.
+class Preferences {
+public:
+    using Values = std::map<std::string, std::variant<int, std::string>, std::less<>>;
+
+    virtual ~Preferences() = default;
+
+    bool HasKey(std::string_view key) const { return values_.contains(key); }
+    // A value of the other type reads as the fallback.
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    int GetInt(std::string_view key, int fallback = 0) const;
+    void SetString(std::string_view key, std::string value);
+    void SetInt(std::string_view key, int value);
+
+    // Writes the store if it has changed. After a failure it is still changed, so the next call tries again.
+    bool Save();
+
+protected:
+    virtual bool Write(const Values& values) = 0;
+
+    Values values_;
+
+private:
+    void Set(std::string_view key, Values::mapped_type value);
+
+    bool changed_ = false;
+};
+
+}  // namespace sb

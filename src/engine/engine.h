@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/frame_clock.h"
+#include "engine/core/random.h"
+#include "engine/devices/devices.h"
+#include "engine/input/input.h"
+#include "engine/input/pointer_router.h"
+#include "engine/resources.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+
+namespace sb {
+
+class SceneRenderer;
+
+// Ties the engine's parts together and runs them a frame at a time. There is one at a time, and it does not own the
+// loop: `while (!engine.HasQuit()) engine.RunFrame();`. Its destructor is the orderly quit.
+class Engine {
+public:
+    explicit Engine(const Devices& machine);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Get() { return *current_; }
+
+    // Simulates, then draws if the display wants a frame.
+    void RunFrame();
+    // Clocks and input; Start and Update; routines and tweens; destruction; a requested scene load.
+    void Simulate();
+    // The world as it stands, valid until the next call.
+    const DrawList& Draw();
+
+    void Quit() { hasQuit_ = true; }
+    bool HasQuit() const { return hasQuit_; }
+
+    std::uint64_t NewSeed() { return seeds_.NextBits(); }
+
+private:
+    void DeliverInput();
+
+    static inline Engine* current_ = nullptr;
+
+    Random seeds_;
+    double startedAt_;
+    bool hasQuit_ = false;
+    std::vector<InputEvent> events_;
+    std::unique_ptr<SceneRenderer> renderer_;
+
+public:
+    const Devices devices;
+    FrameClock clock;
+    Random random;
+    Resources resources;
+    RoutineScheduler routines;
+    TweenRunner tweens;
+    Input input;
+    PointerRouter pointers;
+    World world;
+};
+
+}  // namespace sb

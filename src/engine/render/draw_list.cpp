@@ -1,0 +1,73 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+
+namespace sb {
+namespace {
+
+// Bounds the search for an earlier batch, so that a crowded frame costs no more for each shape than a quiet one.
+constexpr std::size_t kMostShapesToPass = 256;
+
+std::uint8_t ToByte(float value) {
+    return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f);
+}
+
+}  // namespace
+
+PackedColor Pack(Color color, bool additive) {
+    const float alpha = Clamp01(color.a);
+    return {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(additive ? 0 : alpha)};
+}
+
+void DrawList::Clear(Color background) {
+    background_ = background;
+    vertices_.clear();
+    batchCount_ = 0;
+}
+
+void DrawList::AddTriangles(const DrawState& state, std::span<const Vertex> vertices,
+                            std::span<const std::uint32_t> indices) {
+    Batch* batch = BatchFor(state, vertices);
+    if (!batch) return;
+    const auto first = static_cast<std::uint32_t>(vertices_.size());
+    for (const std::uint32_t index : indices) batch->indices.push_back(first + index);
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+}
+
+void DrawList::AddQuads(const DrawState& state, std::span<const Vertex> vertices) {
+    Batch* batch = BatchFor(state, vertices);
+    if (!batch) return;
+    auto corner = static_cast<std::uint32_t>(vertices_.size());
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    for (; corner + 3 < vertices_.size(); corner += 4) {
+        batch->indices.insert(batch->indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
+    }
+}
+
+DrawList::Batch* DrawList::BatchFor(const DrawState& state, std::span<const Vertex> vertices) {
+    if (vertices.empty()) return nullptr;
+    Rect shape{vertices.front().position, vertices.front().position};
+    for (const Vertex& vertex : vertices) shape = shape.Including(vertex.position);
+    if (!shape.Overlaps(state.clip)) return nullptr;
+
+    std::size_t passed = 0;
+    for (std::size_t i = batchCount_; i-- > 0;) {
+        Batch& batch = batches_[i];
+        if (batch.state == state) {
+            batch.shapes.push_back(shape);
+            return &batch;
+        }
+        passed += batch.shapes.size();
+        if (passed > kMostShapesToPass) break;
+        if (std::ranges::any_of(batch.shapes, [&](const Rect& other) { return other.Overlaps(shape); })) break;
+    }
+
+    if (batchCount_ == batches_.size()) batches_.emplace_back();
+    Batch& batch = batches_[batchCount_++];
+    batch.state = state;
+    batch.indices.clear();
+    batch.shapes.assign(1, shape);
+    return &batch;
+}
+
+}  // namespace sb

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/template.h"
+
+namespace sb {
+
+class Files;
+class Font;
+struct SpriteSheet;
+struct Texture;
+
+// Everything that is found by path or name. What is handed out lasts as long as the engine. A missing asset gives null
+// and one line in the log.
+class Resources {
+public:
+    // Makes the builder for a name in a folder of templates, or gives an empty one when there is no such template.
+    using TemplateFactory = std::function<Template::Builder(const std::string& name)>;
+
+    explicit Resources(Files& files);
+    ~Resources();
+
+    static Resources& Get();
+
+    // The table at "Config/ConfigGun" is the file Config/ConfigGun.tsv.
+    std::optional<std::string> LoadText(std::string_view path);
+    // "Prefabs/Fish/fish_clown" is Prefabs/Fish/fish_clown.json. One that does not parse counts as missing.
+    std::optional<nlohmann::json> LoadJson(std::string_view path);
+    // By the file's full name.
+    std::optional<std::string> LoadFile(std::string_view path);
+
+    void RegisterTemplate(std::string path, Template::Builder builder);
+    // For templates made from data files. The folder ends in a slash: "Prefabs/Fish/".
+    void RegisterTemplateFolder(std::string folder, TemplateFactory factory);
+    const Template* LoadTemplate(std::string_view path);
+    // Those registered by path, and those made by a folder so far.
+    std::vector<std::string> TemplatePaths() const;
+
+    // The font is named after the last part of its path. Letters that a file lacks come from the next.
+    Font& RegisterFont(std::string path, std::vector<std::string> files);
+    Font* LoadFont(std::string_view path);
+    std::vector<Font*> Fonts() const;
+
+    const SpriteSheet* LoadSprite(std::string_view name);
+    // A picture outside the atlases, such as a sea. LoadSprite finds these too.
+    const Texture* LoadTexture(std::string_view name);
+
+    void ReportMissing(std::string path);
+    const std::set<std::string>& Missing() const { return missing_; }
+
+private:
+    template <class T>
+    using ByName = std::map<std::string, std::unique_ptr<T>, std::less<>>;
+
+    void ReadSpriteIndex();
+
+    Files& files_;
+    ByName<Template> templates_;
+    std::map<std::string, TemplateFactory, std::less<>> templateFolders_;
+    ByName<Font> fonts_;
+    ByName<Texture> textures_;
+    ByName<SpriteSheet> sprites_;
+    bool hasReadSpriteIndex_ = false;
+    std::set<std::string> missing_;
+};
+
+}  // namespace sb

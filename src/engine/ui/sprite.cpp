@@ -1,0 +1,110 @@
+#include "engine/ui/sprite.h"
+
+#include <array>
+
+#include "engine/render/texture.h"
+
+namespace sb {
+namespace {
+
+// The four lines that cut one axis into its three slices: where they lie on the widget, and on the picture from 0 to 1.
+struct Cuts {
+    std::array<float, 4> place;
+    std::array<float, 4> share;
+};
+
+Cuts CutAxis(float from, float to, float pictureSize, float lowBorder, float highBorder) {
+    const float borders = lowBorder + highBorder;
+    const float squeeze = borders > to - from && borders > 0 ? (to - from) / borders : 1;
+    return {{from, from + lowBorder * squeeze, to - highBorder * squeeze, to},
+            {0, lowBorder / pictureSize, 1 - highBorder / pictureSize, 1}};
+}
+
+Vec2 UvAt(const SpriteSheet::Frame& frame, Vec2 share) {
+    return frame.uv.At({share.x, 1 - share.y});
+}
+
+}  // namespace
+
+Sprite::Sprite(std::string_view sprite) {
+    SetSprite(sprite);
+    MakePixelPerfect();
+    if (Sheet()) pivot = Sheet()->pivot / Sheet()->size;
+}
+
+Sprite::Sprite(std::string_view sprite, Vec2 widgetSize) : Widget(widgetSize) {
+    SetSprite(sprite);
+}
+
+void Sprite::MakePixelPerfect() {
+    if (Sheet()) size = Sheet()->size;
+}
+
+void Sprite::FitInto(Vec2 box) {
+    if (!Sheet()) return;
+    const Vec2 scale = box / Sheet()->size;
+    size = Sheet()->size * std::min(scale.x, scale.y);
+}
+
+void Sprite::Draw(DrawContext& context) const {
+    const SpriteSheet::Frame* frame = CurrentFrame();
+    const Color shown = color.Faded(context.alpha);
+    if (!frame || shown.a <= 0 || !(fillAmount > 0)) return;
+    const PackedColor packed = Pack(shown, additive);
+    if (fill == Fill::Radial && fillAmount < 1) {
+        AddSector(context, *frame, packed);
+    } else {
+        AddSlices(context, *frame, packed);
+    }
+    context.SubmitQuads(*Sheet()->texture, !Sheet()->texture->opaque || packed[3] < 255);
+}
+
+void Sprite::AddSlices(DrawContext& context, const SpriteSheet::Frame& frame, PackedColor packed) const {
+    const SpriteSheet& sheet = *Sheet();
+    const ScreenPlane plane = context.PlaneOf(Object());
+    const Rect whole = LocalRect();
+    const Rect area{whole.At(frame.area.min / sheet.size), whole.At(frame.area.max / sheet.size)};
+    const Cuts xs = CutAxis(area.min.x, area.max.x, sheet.size.x, sheet.borderMin.x, sheet.borderMax.x);
+    const Cuts ys = CutAxis(area.min.y, area.max.y, sheet.size.y, sheet.borderMin.y, sheet.borderMax.y);
+    const float limit = whole.At({Clamp01(fillAmount), 0}).x;
+
+    for (std::size_t column = 0; column < 3; ++column) {
+        const float left = xs.place[column];
+        const float right = std::min(xs.place[column + 1], limit);
+        if (right <= left) continue;
+        const float rightShare =
+            glm::mix(xs.share[column], xs.share[column + 1], (right - left) / (xs.place[column + 1] - left));
+        for (std::size_t row = 0; row < 3; ++row) {
+            if (ys.place[row + 1] <= ys.place[row]) continue;
+            const Rect uv{UvAt(frame, {xs.share[column], ys.share[row + 1]}), UvAt(frame, {rightShare, ys.share[row]})};
+            context.AddQuad(plane, {{left, ys.place[row]}, {right, ys.place[row + 1]}}, uv, packed, packed);
+        }
+    }
+}
+
+// A fan from the middle to the picture's edge, with a spoke at every corner and side that it sweeps past.
+void Sprite::AddSector(DrawContext& context, const SpriteSheet::Frame& frame, PackedColor packed) const {
+    const ScreenPlane plane = context.PlaneOf(Object());
+    const auto vertexAt = [&](Vec2 share) {
+        return Vertex{plane.At(LocalRect().At(share)), UvAt(frame, share), packed};
+    };
+    const auto edgeAt = [&](float degrees) {
+        const Vec2 direction{std::sin(degrees * kDegToRad), std::cos(degrees * kDegToRad)};
+        return vertexAt(0.5f + 0.5f * direction / std::max(std::abs(direction.x), std::abs(direction.y)));
+    };
+    const Vertex middle = vertexAt(Vec2(0.5f));
+    const float end = fillStart + fillAmount * 360;
+    float angle = fillStart;
+    for (int spoke = static_cast<int>(std::floor(fillStart / 45)) + 1; angle < end; ++spoke) {
+        const float next = std::min(static_cast<float>(spoke) * 45, end);
+        context.vertices.insert(context.vertices.end(), {middle, edgeAt(angle), edgeAt(next), middle});
+        angle = next;
+    }
+}
+
+void Slider::SetValue(float value) {
+    value_ = Clamp01(value);
+    if (foreground_) foreground_->fillAmount = value_;
+}
+
+}  // namespace sb

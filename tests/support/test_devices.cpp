@@ -1,0 +1,30 @@
+#include "support/test_devices.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace sb::test {
+
+std::optional<std::string> TestFiles::Read(std::string_view path) {
+    if (const auto found = overrides.find(path); found != overrides.end()) return found->second;
+    const std::ifstream file(std::string(SEABRAWL_BAKED_ASSETS "/").append(path), std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+bool TestPreferences::Write(const Values& values) {
+    if (failsToWrite) return false;
+    saved = values;
+    ++writes;
+    return true;
+}
+
+AudioDevice::Voice TestAudio::Play(std::string_view clip, float /*volume*/, bool /*loop*/) {
+    played.emplace_back(clip);
+    playing.insert(++lastVoice_);
+    return lastVoice_;
+}
+
+}  // namespace sb::test

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "engine/devices/devices.h"
+
+// Stand-ins for the machine, which a test can set up and look into.
+namespace sb::test {
+
+// The baked assets, with files that a test has added, replaced or removed.
+class TestFiles final : public Files {
+public:
+    bool Exists(std::string_view path) override { return Read(path).has_value(); }
+    std::optional<std::string> Read(std::string_view path) override;
+
+    // No content removes the file.
+    std::map<std::string, std::optional<std::string>, std::less<>> overrides;
+};
+
+class TestPreferences final : public Preferences {
+public:
+    // Forgets what was not saved, as a killed process would.
+    void Reload() { values_ = saved; }
+
+    Values saved;
+    int writes = 0;
+    bool failsToWrite = false;
+
+private:
+    bool Write(const Values& values) override;
+};
+
+// A voice plays until it is stopped, or the test takes it out of `playing`.
+class TestAudio final : public AudioDevice {
+public:
+    void Load(std::string_view /*clip*/) override {}
+    Voice Play(std::string_view clip, float volume, bool loop) override;
+    void Stop(Voice voice) override { playing.erase(voice); }
+    bool IsPlaying(Voice voice) override { return playing.contains(voice); }
+
+    std::vector<std::string> played;
+    std::set<Voice> playing;
+
+private:
+    Voice lastVoice_ = 0;
+};
+
+class TestSystem final : public SystemDevice {
+public:
+    std::string Language() override { return language; }
+    std::string DeviceIdentifier() override { return identifier; }
+    bool IsNetworkReachable() override { return reachable; }
+    void OpenUrl(std::string_view url) override { openedUrls.emplace_back(url); }
+
+    std::string language = "en";
+    std::string identifier = "0123-4567-89AB-CDEF";
+    bool reachable = true;
+    std::vector<std::string> openedUrls;
+};
+
+class NoDisplay final : public Display {
+public:
+    bool WantsFrame() override { return false; }
+    float PixelScale() override { return 1; }
+    void Present(const DrawList& /*frame*/) override {}
+};
+
+struct TestDevices {
+    Devices AsDevices() { return {clock, input, display, audio, files, preferences, system, settings}; }
+
+    SimulatedClock clock;
+    ScriptedInput input;
+    NoDisplay display;
+    TestAudio audio;
+    TestFiles files;
+    TestPreferences preferences;
+    TestSystem system;
+    Settings settings;
+};
+
+}  // namespace sb::test
