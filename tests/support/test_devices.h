@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <stdexcept>
 
 #include "engine/devices/devices.h"
 
@@ -51,11 +52,15 @@ public:
     std::string Language() override { return language; }
     std::string DeviceIdentifier() override { return identifier; }
     bool IsNetworkReachable() override { return reachable; }
-    void OpenUrl(std::string_view url) override { openedUrls.emplace_back(url); }
+    void OpenUrl(std::string_view url) override {
+        if (!unopenableScheme.empty() && url.starts_with(unopenableScheme)) throw std::runtime_error("Cannot open it");
+        openedUrls.emplace_back(url);
+    }
 
     std::string language = "en";
     std::string identifier = "0123-4567-89AB-CDEF";
     bool reachable = true;
+    std::string unopenableScheme;
     std::vector<std::string> openedUrls;
 };
 
