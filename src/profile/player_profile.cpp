@@ -131,6 +131,10 @@ void KyPlayerProfile::SetProperty(std::string_view prop, const Value& value) {
     SetGroup(group->second);
 }
 
+bool KyPlayerProfile::HasProperty(std::string_view name) {
+    return FindKey(&Key::name, name) != nullptr;
+}
+
 std::optional<std::string> KyPlayerProfile::GetByName(std::string_view name) const {
     const Key* key = FindKey(&Key::name, name);
     if (!key) return std::nullopt;

@@ -42,6 +42,7 @@ public:
     // unknown name or a value that does not suit it.
     std::optional<std::string> GetByName(std::string_view name) const;
     bool SetByName(std::string_view name, std::string_view value);
+    static bool HasProperty(std::string_view name);
 
     // Wealth and progress. Gold and diamonds never go below 0, and the two Adds stop at the largest int.
     int Gold() const { return GetInt(KyProfileProperty::GOLD); }

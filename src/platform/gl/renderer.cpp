@@ -1,0 +1,120 @@
+#include "platform/gl/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+
+namespace sb {
+namespace {
+
+// GL takes offsets into a buffer as pointers.
+const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
+void DescribeAttribute(Attribute attribute, int count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), BufferOffset(offset));
+}
+
+void SetEnabled(GLenum capability, bool on) {
+    (on ? glEnable : glDisable)(capability);
+}
+
+void ClipTo(const Rect& clip, const Letterbox& box) {
+    const Rect seen = clip.Intersection(kScreenRect);
+    const glm::ivec2 corner = box.ToPixel(seen.min);
+    const PixelSize size = glm::max(box.ToPixel(seen.max) - corner, 0);
+    SetEnabled(GL_SCISSOR_TEST, size != box.window);
+    glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+void ClearTo(Color color) {
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void ClearWindow(Color background, const Letterbox& box) {
+    glDisable(GL_SCISSOR_TEST);
+    if (box.HasBars() && background != kBlack) {
+        ClearTo(kBlack);
+        ClipTo(kScreenRect, box);
+    }
+    ClearTo(background);
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer(Files& files) : textures_(files) {
+    glGenVertexArrays(1, &vertexArray_);
+    glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    DescribeAttribute(kPositionAttribute, 2, GL_FLOAT, offsetof(Vertex, position));
+    DescribeAttribute(kUvAttribute, 2, GL_FLOAT, offsetof(Vertex, uv));
+    DescribeAttribute(kColorAttribute, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    DescribeAttribute(kReliefAttribute, 1, GL_FLOAT, offsetof(Vertex, relief));
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+GlRenderer::~GlRenderer() {
+    glDeleteBuffers(1, &indexBuffer_);
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteVertexArrays(1, &vertexArray_);
+}
+
+void GlRenderer::Render(const DrawList& frame, const Letterbox& box) {
+    textures_.BeginFrame(box.Scale());
+    glViewport(box.origin.x, box.origin.y, box.size.x, box.size.y);
+    ClearWindow(frame.Background(), box);
+    UploadGeometry(frame);
+
+    std::size_t first = 0;
+    for (const DrawList::Batch& batch : frame.Batches()) {
+        Apply(batch.state, box);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
+                       BufferOffset(first * sizeof(std::uint32_t)));
+        first += batch.indices.size();
+    }
+}
+
+void GlRenderer::UploadGeometry(const DrawList& frame) {
+    indices_.clear();
+    for (const DrawList::Batch& batch : frame.Batches()) {
+        indices_.insert(indices_.end(), batch.indices.begin(), batch.indices.end());
+    }
+    const auto upload = [](GLenum target, auto data) {
+        glBufferData(target, static_cast<GLsizeiptr>(data.size_bytes()), data.data(), GL_STREAM_DRAW);
+    };
+    upload(GL_ARRAY_BUFFER, frame.Vertices());
+    upload(GL_ELEMENT_ARRAY_BUFFER, std::span(indices_));
+}
+
+void GlRenderer::Apply(const DrawState& state, const Letterbox& box) {
+    programs_.try_emplace(state.shader, state.shader).first->second.Use(state);
+    SetEnabled(GL_BLEND, state.blends);
+    ClipTo(state.clip, box);
+    if (state.shader == Shader::Water) {
+        glActiveTexture(GL_TEXTURE1);
+        textures_.Bind(state.secondTexture);
+        glActiveTexture(GL_TEXTURE0);
+    }
+    textures_.Bind(state.texture);
+}
+
+void GlRenderer::Finish() {
+    glFinish();
+}
+
+Picture GlRenderer::ReadPixels(PixelSize size) {
+    Picture picture(size);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    picture.FlipVertically();
+    for (Picture::Pixel& pixel : picture.pixels) pixel[3] = 255;
+    return picture;
+}
+
+}  // namespace sb

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "platform/gl/picture.h"
+#include "platform/gl/shaders.h"
+#include "platform/gl/texture_cache.h"
+
+namespace sb {
+
+// Submits draw lists to the current OpenGL ES 3 context, which must outlive it.
+class GlRenderer {
+public:
+    explicit GlRenderer(Files& files);
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    void Render(const DrawList& frame, const Letterbox& box);
+    // Waits until all that was submitted has been drawn.
+    static void Finish();
+    // What has been rendered, opaque.
+    static Picture ReadPixels(PixelSize size);
+
+private:
+    void UploadGeometry(const DrawList& frame);
+    void Apply(const DrawState& state, const Letterbox& box);
+
+    TextureCache textures_;
+    // Each is built when first needed, which keeps the first frame early.
+    std::map<Shader, ShaderProgram> programs_;
+    unsigned vertexArray_ = 0;
+    unsigned vertexBuffer_ = 0;
+    unsigned indexBuffer_ = 0;
+    std::vector<std::uint32_t> indices_;
+};
+
+}  // namespace sb

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/devices/input_device.h"
+#include "platform/sdl/input_translator.h"
+
+struct SDL_Window;
+
+namespace sb {
+
+// What the player does to the window. SIGINT and SIGTERM arrive as a quit, like closing it.
+class WindowInput final : public InputDevice {
+public:
+    explicit WindowInput(SDL_Window* window);
+
+    // From here on those signals wait for the next Poll.
+    static void CatchQuitSignals();
+
+    void Poll(std::vector<InputEvent>& events) override;
+    void SetTextInput(bool on) override;
+
+private:
+    SDL_Window* window_;
+    InputTranslator translator_;
+};
+
+}  // namespace sb

@@ -1,0 +1,46 @@
+#include "platform/services.h"
+
+#include "platform/storage/settings_file.h"
+#include "platform/system/identity.h"
+
+namespace sb {
+namespace {
+
+Settings LoadSettings(const AssetFiles& files, const DataFolder& folder, Services::Reach reach) {
+    Settings settings;
+    ApplySettingsFile(files.Locate("settings.json"), settings);
+    if (reach == Services::Reach::ThisMachine) {
+        settings.gameServerHost.clear();
+        settings.countryLookupUrl.clear();
+        settings.lanDiscovery = Settings::LanDiscovery::Loopback;
+    }
+    ApplySettingsFile(folder.File("settings.json"), settings);
+    return settings;
+}
+
+}  // namespace
+
+Services::Services(const std::string& dataHome, Reach reach)
+    : files(AssetFiles::FindRoot()),
+      folder(dataHome),
+      settings(LoadSettings(files, folder, reach)),
+      preferences(folder.File("prefs.json")) {}
+
+Devices Services::With(const Frontend& frontend) {
+    return {
+        .clock = frontend.clock,
+        .input = frontend.input,
+        .display = frontend.display,
+        .audio = frontend.audio,
+        .files = files,
+        .preferences = preferences,
+        .system = frontend.system,
+        .settings = settings,
+    };
+}
+
+std::string Services::DeviceIdentifier() const {
+    return settings.deviceId.empty() ? FindDeviceIdentifier(folder.File("device-id")) : settings.deviceId;
+}
+
+}  // namespace sb

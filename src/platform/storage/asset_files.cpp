@@ -1,0 +1,36 @@
+#include "platform/storage/asset_files.h"
+
+#include <fmt/core.h>
+
+#include <filesystem>
+
+#include "platform/startup_error.h"
+#include "platform/storage/disk.h"
+
+namespace sb {
+
+std::string AssetFiles::FindRoot() {
+    std::error_code ignored;
+    const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
+    const std::string beside = folder / "assets";
+    const std::string installed = folder.parent_path() / "share" / "seabrawl";
+    for (const std::string& root : {beside, installed}) {
+        if (PathExists(root + "/sprites.json")) return root;
+    }
+    throw StartupError(fmt::format("The game's assets are neither in {} nor in {}.", beside, installed));
+}
+
+std::string AssetFiles::Locate(std::string_view path) const {
+    const bool climbs = fmt::format("/{}/", path).find("/../") != std::string::npos;
+    return climbs ? std::string() : fmt::format("{}/{}", root_, path);
+}
+
+bool AssetFiles::Exists(std::string_view path) {
+    return PathExists(Locate(path));
+}
+
+std::optional<std::string> AssetFiles::Read(std::string_view path) {
+    return ReadWholeFile(Locate(path));
+}
+
+}  // namespace sb

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace sb {
+
+// True for anything of that name, even what cannot be read.
+bool PathExists(const std::string& path);
+
+std::optional<std::string> ReadWholeFile(const std::string& path);
+
+// Writes a temporary file, syncs it and renames it over the target: whenever the process or the machine stops, the
+// target is the old file or the new one, whole.
+std::error_code WriteFileAtomically(const std::string& path, std::string_view content);
+
+// An open file descriptor, closed with its owner.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int descriptor) : descriptor_(descriptor) {}
+    ~FileDescriptor();
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    bool IsOpen() const { return descriptor_ >= 0; }
+    int Get() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+}  // namespace sb
