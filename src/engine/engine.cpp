@@ -12,6 +12,7 @@ Engine::Engine(const Devices& machine)
       random(NewSeed()),
       resources(machine.files),
       input(machine.input),
+      http(machine.http),
       world(routines) {
     current_ = this;
 }
@@ -32,6 +33,7 @@ void Engine::Simulate() {
     clock.Advance(devices.clock.SteadySeconds() - startedAt_);
     routines.BeginFrame(clock.gameTime);
     DeliverInput();
+    http.Deliver();
 
     world.StartNewComponents();
     world.UpdateComponents();

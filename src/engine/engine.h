@@ -7,6 +7,7 @@
 #include "engine/devices/devices.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_router.h"
+#include "engine/net/http.h"
 #include "engine/resources.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
@@ -28,7 +29,7 @@ public:
 
     // Simulates, then draws if the display wants a frame.
     void RunFrame();
-    // Clocks and input; Start and Update; routines and tweens; destruction; a requested scene load.
+    // Clocks, input and HTTP; Start and Update; routines and tweens; destruction; a requested scene load.
     void Simulate();
     // The world as it stands, valid until the next call.
     const DrawList& Draw();
@@ -58,6 +59,7 @@ public:
     TweenRunner tweens;
     Input input;
     PointerRouter pointers;
+    Http http;
     World world;
 };
 

@@ -24,7 +24,8 @@ Services::Services(const std::string& dataHome, Reach reach)
     : files(AssetFiles::FindRoot()),
       folder(dataHome),
       settings(LoadSettings(files, folder, reach)),
-      preferences(folder.File("prefs.json")) {}
+      preferences(folder.File("prefs.json")),
+      http(settings.caFile) {}
 
 Devices Services::With(const Frontend& frontend) {
     return {
@@ -36,6 +37,7 @@ Devices Services::With(const Frontend& frontend) {
         .preferences = preferences,
         .system = frontend.system,
         .settings = settings,
+        .http = http,
     };
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/devices/devices.h"
+#include "platform/http/curl_http.h"
 #include "platform/storage/asset_files.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/file_preferences.h"
@@ -37,6 +38,7 @@ public:
     const DataFolder folder;
     const Settings settings;
     FilePreferences preferences;
+    CurlHttp http;
 };
 
 }  // namespace sb

@@ -18,6 +18,10 @@ constexpr int kTappingFinger = 1000;
 // A player waits for a button to slide into place, but not for ever. Pixels a second, and seconds.
 constexpr double kFastestTarget = 120;
 constexpr double kLongestWaitForRest = 1.5;
+// A server answers in real time. So that the game's time-outs do not outrun it, a request under way holds the frames
+// to the real clock for this many seconds, and after that to a multiple of it.
+constexpr double kPromptReply = 1;
+constexpr double kSpeedAwaitingReply = 20;
 // Keeps rounding from adding a frame to a wait.
 constexpr double kTimeTolerance = 1e-6;
 
@@ -71,11 +75,18 @@ Driver::Driver(const Options& options, const SetUp& setUp)
 
 void Driver::Step() {
     if (engine.HasQuit()) throw Failure("the game has quit");
-    if (realStart_) pacer_.WaitForNextFrame(options_.fps);
+    Pace();
     const double elapsed =
         realStart_ ? realClock_.SteadySeconds() - *realStart_ : static_cast<double>(++frames_) / options_.fps;
     clock.seconds = elapsed + secondsStalled_;
     RunFrame();
+}
+
+void Driver::Pace() {
+    if (!engine.http.IsBusy()) httpIdleAt_ = Seconds();
+    if (!realStart_ && !engine.http.IsBusy()) return;
+    const bool hurries = !realStart_ && Seconds() - httpIdleAt_ > kPromptReply;
+    pacer_.WaitForNextFrame(options_.fps * (hurries ? kSpeedAwaitingReply : 1));
 }
 
 void Driver::RunFrame() {

@@ -66,6 +66,7 @@ public:
     void Screenshot(const std::string& file);
 
 private:
+    void Pace();
     void RunFrame();
     void CheckHealth() const;
 
@@ -74,6 +75,7 @@ private:
     DataHome dataHome_;
     std::int64_t frames_ = 0;
     double secondsStalled_ = 0;
+    double httpIdleAt_ = 0;
     RealClock realClock_;
     std::optional<double> realStart_;
     FramePacer pacer_;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 namespace sb::test {
 
@@ -25,6 +26,22 @@ AudioDevice::Voice TestAudio::Play(std::string_view clip, float /*volume*/, bool
     played.emplace_back(clip);
     playing.insert(++lastVoice_);
     return lastVoice_;
+}
+
+HttpDevice::Transfer TestHttp::Begin(HttpRequest request) {
+    requests.push_back(std::move(request));
+    underWay.insert(requests.size());
+    return requests.size();
+}
+
+void TestHttp::Poll(std::vector<Finished>& finished) {
+    finished.insert(finished.end(), finished_.begin(), finished_.end());
+    finished_.clear();
+}
+
+void TestHttp::Finish(HttpResponse response) {
+    if (underWay.empty()) throw std::logic_error("no request is under way");
+    finished_.push_back({underWay.extract(std::prev(underWay.end())).value(), std::move(response)});
 }
 
 }  // namespace sb::test

@@ -64,6 +64,26 @@ public:
     std::vector<std::string> openedUrls;
 };
 
+// Keeps each request under way until the test answers it. The answer arrives with the next frame.
+class TestHttp final : public HttpDevice {
+public:
+    Transfer Begin(HttpRequest request) override;
+    void Cancel(Transfer transfer) override { underWay.erase(transfer); }
+    void Poll(std::vector<Finished>& finished) override;
+
+    // These end the newest request under way.
+    void Answer(std::string body) { Finish({.body = std::move(body)}); }
+    void Fail() { Finish({.error = "the test refused it"}); }
+
+    std::vector<HttpRequest> requests;
+    std::set<Transfer> underWay;
+
+private:
+    void Finish(HttpResponse response);
+
+    std::vector<Finished> finished_;
+};
+
 class NoDisplay final : public Display {
 public:
     bool WantsFrame() override { return false; }
@@ -72,7 +92,8 @@ public:
 };
 
 struct TestDevices {
-    Devices AsDevices() { return {clock, input, display, audio, files, preferences, system, settings}; }
+    Devices AsDevices() { return With(http); }
+    Devices With(HttpDevice& web) { return {clock, input, display, audio, files, preferences, system, settings, web}; }
 
     SimulatedClock clock;
     ScriptedInput input;
@@ -82,6 +103,7 @@ struct TestDevices {
     TestPreferences preferences;
     TestSystem system;
     Settings settings;
+    TestHttp http;
 };
 
 }  // namespace sb::test

@@ -4,6 +4,7 @@
 #include "engine/devices/clock_device.h"
 #include "engine/devices/display.h"
 #include "engine/devices/files.h"
+#include "engine/devices/http_device.h"
 #include "engine/devices/input_device.h"
 #include "engine/devices/preferences.h"
 #include "engine/devices/settings.h"
@@ -22,6 +23,7 @@ struct Devices {
     Preferences& preferences;
     SystemDevice& system;
     const Settings& settings;
+    HttpDevice& http;
 };
 
 }  // namespace sb
