@@ -1,6 +1,7 @@
 #include "scenes/catalog.h"
 
 #include "engine/engine.h"
+#include "scenes/common/gui.h"
 #include "scenes/common/stage.h"
 #include "scenes/common/theme.h"
 
@@ -8,6 +9,7 @@ namespace sb {
 
 void RegisterContent(Engine& engine) {
     theme::RegisterFonts(engine.resources);
+    RegisterMessageBox(engine.resources);
     engine.world.RegisterScene("Intro", [] {
         AddTableCamera("Main Camera");
         GameObject& ui = AddUiRoot("UI");

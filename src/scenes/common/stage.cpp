@@ -4,11 +4,11 @@
 
 #include "engine/devices/display.h"
 #include "engine/scene/world.h"
+#include "framework/constants.h"
 
 namespace sb {
 namespace {
 
-constexpr int kUiLayer = 8;
 constexpr int kUiCameraDepth = 10;
 // Dialogs come forward by up to half a unit.
 constexpr float kUiCameraDistance = 2;
@@ -20,14 +20,14 @@ Camera& AddTableCamera(std::string name) {
     GameObject& object = GameObject::Create(std::move(name));
     auto& camera = object.SetLocalPosition({0, kTableCameraHeight, 0}).SetLocalEulerAngles({90, 0, 0}).Add<Camera>();
     camera.orthographicSize = kTableSize.y / 2;
-    camera.cullingMask = ~MaskOf(kUiLayer);
+    camera.cullingMask = ~GlobalLayers::UIMask;
     camera.isMain = isFirst;
     return camera;
 }
 
 Camera& AddUiCamera() {
     auto& camera = GameObject::Create("UI Camera").SetLocalPosition({0, 0, -kUiCameraDistance}).Add<Camera>();
-    camera.cullingMask = MaskOf(kUiLayer);
+    camera.cullingMask = GlobalLayers::UIMask;
     camera.depth = kUiCameraDepth;
     camera.receivesPointers = true;
     return camera;
@@ -35,7 +35,7 @@ Camera& AddUiCamera() {
 
 GameObject& AddUiRoot(std::string name) {
     GameObject& root = GameObject::Create(std::move(name));
-    root.SetLayer(kUiLayer);
+    root.SetLayer(GlobalLayers::UI);
     return root.SetLocalScale(Vec3(2 / kScreenSize.y));
 }
 

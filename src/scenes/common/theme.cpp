@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/localization.h"
 #include "engine/physics/collider.h"
 #include "engine/resources.h"
 
@@ -71,7 +72,11 @@ Label& Caption(GameObject& parent, std::string name, const Words& words, const T
     label.gradient = ink.foot;
     label.outlineColor = ink.outline;
     label.outline = 0.6f + style.size / 14;
-    if (const auto* text = std::get_if<std::string>(&words)) label.SetText(*text);
+    if (const int* id = std::get_if<int>(&words)) {
+        label.Object().Add<KyUILabelStringID>(*id);
+    } else {
+        label.SetText(std::get<std::string>(words));
+    }
     return label;
 }
 
