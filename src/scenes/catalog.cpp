@@ -4,11 +4,13 @@
 #include "scenes/common/gui.h"
 #include "scenes/common/stage.h"
 #include "scenes/common/theme.h"
+#include "scenes/table/effects.h"
 
 namespace sb {
 
 void RegisterContent(Engine& engine) {
     theme::RegisterFonts(engine.resources);
+    RegisterEffects(engine);
     RegisterMessageBox(engine.resources);
     engine.world.RegisterScene("Intro", [] {
         AddTableCamera("Main Camera");
