@@ -5,12 +5,14 @@
 #include "scenes/common/stage.h"
 #include "scenes/common/theme.h"
 #include "scenes/table/effects.h"
+#include "scenes/table/sea.h"
 
 namespace sb {
 
 void RegisterContent(Engine& engine) {
     theme::RegisterFonts(engine.resources);
     RegisterEffects(engine);
+    RegisterFishTemplates(engine.resources);
     RegisterMessageBox(engine.resources);
     engine.world.RegisterScene("Intro", [] {
         AddTableCamera("Main Camera");

@@ -7,6 +7,8 @@
 #include "engine/tween/tween.h"
 #include "framework/utils.h"
 #include "gameplay/audio/audio_manager.h"
+#include "gameplay/seasons/route_manager.h"
+#include "gameplay/seasons/season_manager.h"
 #include "profile/player_profile.h"
 #include "shell/loading_manager.h"
 #include "shell/scenes.h"
@@ -63,6 +65,7 @@ void KyLoading_SplashToMM::Update(int step) {
         case 4: ConfigManager::Init4(); break;
         case 5:
             WarmUpTweens();
+            KyRouteManager::Instance().LoadRoutesAssets();
             system.CalculateBound();
             system.ScheduleDailyGiftNotifications();
             break;
@@ -98,7 +101,9 @@ void KyLoading_MMToSingle::Update(int step) {
 
 void KyLoading_MMToMulti::Update(int step) {
     KyLoading::Update(step);
-    if (step == 3) World::Get().LoadScene(KyScenes::Multi);
+    if (step != 3) return;
+    KyFishSeasonManager::Instance().isFirstStartMulti = true;
+    World::Get().LoadScene(KyScenes::Multi);
 }
 
 void KyLoading_MMToOnline::Update(int step) {

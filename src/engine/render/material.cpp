@@ -3,10 +3,18 @@
 namespace sb {
 
 std::optional<Shader> FindShader(std::string_view name) {
-    if (name == "Sprite") return Shader::Sprite;
-    if (name == "Water") return Shader::Water;
-    if (name == "Dad/RimLight Lite") return Shader::RimLight;
+    for (const Shader shader : {Shader::Sprite, Shader::Water, Shader::RimLight}) {
+        if (name == ShaderName(shader)) return shader;
+    }
     return std::nullopt;
+}
+
+std::string_view ShaderName(Shader shader) {
+    switch (shader) {
+        case Shader::Water: return "Water";
+        case Shader::RimLight: return "Dad/RimLight Lite";
+        default: return "Sprite";
+    }
 }
 
 Material::TextureSlot& Material::Slot(std::string_view property) {

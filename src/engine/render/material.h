@@ -12,6 +12,7 @@ namespace sb {
 
 // "Sprite", "Water" or "Dad/RimLight Lite".
 std::optional<Shader> FindShader(std::string_view name);
+std::string_view ShaderName(Shader shader);
 
 // How a mesh looks: a shader and its named properties. Copy it to give one renderer a look of its own.
 struct Material {

@@ -1,0 +1,128 @@
+#include "gameplay/seasons/season.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/config_manager.h"
+#include "gameplay/fish/fish_manager.h"
+#include "gameplay/fish/route.h"
+#include "gameplay/seasons/season_manager.h"
+
+namespace sb {
+namespace {
+
+constexpr float kToleratedDrift = 0.4f;
+
+// A fish is alive from the moment it is taken, so none is taken that could not be set up.
+template <class SetUp>
+void Launch(int fishID, const KyRoute* route, SetUp setUp) {
+    const ConfigFishRecord* record = route ? ConfigManager::configFish->GetFishByID(fishID) : nullptr;
+    if (KyFish* fish = record ? KyFishManager::Instance().SpawnFish(fishID) : nullptr) setUp(*fish, *record);
+}
+
+}  // namespace
+
+void KyFishSeason::Setup(KyFishSeasonManager& owner, const ConfigSeasonRecord& record) {
+    manager = owner;
+    config = record;
+}
+
+void KyFishSeason::OnSeasonStart() {
+    routeRoot = GameObject::Create("routeRoot");
+    routeRoot->SetParent(&Object());
+    KyRouteManager::Instance().SpawnRoutes(*routeRoot, config);
+    FillSchedule();
+
+    totalTime = config.totalTime;
+    elapsedTime = activeTime = -1;
+    lastSecondTime = -1;
+    finished = false;
+    clock_.Stop();
+    clock_ = StartRoutine(KeepTime());
+}
+
+void KyFishSeason::OnSeasonEnd() {
+    KyRouteManager::Instance().DespawnRoutes(routeRoot);
+}
+
+// Both players of a match must see the same fish, so there chance has no say.
+void KyFishSeason::FillSchedule() {
+    const bool isMatch = KyFishSeasonManager::IsMatchScene();
+    if (isMatch && !manager->SeasonOnlineName().empty()) {
+        KyRouteManager::GetFishRoutesDuringTime(manager->SeasonOnlineName(), fishRoutesDuringTime);
+    } else if (isMatch || config.randomRoutes == 0) {
+        KyRouteManager::GetFishRoutesDuringTime(config, fishRoutesDuringTime);
+    } else {
+        KyRouteManager::Instance().GenerateRoutesDuringTime(config, fishRoutesDuringTime);
+    }
+}
+
+Routine KyFishSeason::KeepTime() {
+    while (!finished) {
+        co_await Seconds(SEASON_UPDATE_INTERVAL);
+        Tick();
+    }
+    fishRoutesDuringTime.clear();
+}
+
+void KyFishSeason::Tick() {
+    elapsedTime += SEASON_UPDATE_INTERVAL;
+
+    // The clock starts below zero; its magnitude lets the very first tick start second 0.
+    if (std::abs(elapsedTime) - activeTime > 1) {
+        activeTime = std::trunc(elapsedTime);
+        const int second = static_cast<int>(elapsedTime);
+        for (auto due = fishRoutesDuringTime.upper_bound(lastSecondTime);
+             due != fishRoutesDuringTime.end() && due->first <= second; ++due) {
+            SpawnFisheRoutes(due->second);
+        }
+        lastSecondTime = second;
+    }
+    if (elapsedTime >= totalTime && KyFishManager::Instance().GetActiveFishes().IsEmpty()) finished = true;
+}
+
+void KyFishSeason::SyncTimeSpawn(float time) {
+    if (std::abs(elapsedTime - time) > kToleratedDrift) elapsedTime = time;
+}
+
+void KyFishSeason::SpawnFisheRoutes(std::span<const int> routeIDs) {
+    for (const int id : routeIDs) {
+        KyRoute* route = KyRouteManager::Instance().GetRoute(id);
+        if (!route) continue;
+        const KyFishData& fishData = *route->Object().Get<KyFishData>();
+        fishData.isGroup ? SpawnFishGroup(fishData, route) : SpawnFish(fishData, route);
+    }
+}
+
+void KyFishSeason::SpawnFish(const KyFishData& fishData, KyRoute* route) {
+    Launch(fishData.fishID, route, [&](KyFish& fish, const ConfigFishRecord& kind) { fish.Setup(kind, this, route); });
+}
+
+void KyFishSeason::SpawnFishGroup(const KyFishData& fishData, KyRoute* route) {
+    const Ref<GameObject> formation = KyFishGroupManager::Instance().SpawnFishGroup(fishData.fishGroupID);
+    if (!formation) return;
+
+    float lastAppearance = 0;
+    if (auto* info = formation->Get<FGCustomInfo>(); info && info->fgType != FGType::GROUP_LOOP) {
+        for (int index = 0; const FGCustomNode* node : info->GetNodes()) {
+            StartRoutine(
+                SpawnFishInGroup(fishData.fishGroupID, info, fishData.fishID, route, index++, node->timeAppear));
+            lastAppearance = std::max(lastAppearance, node->timeAppear);
+        }
+    }
+    // Begun after the members' routines, this one also wakes after them.
+    After(lastAppearance, [formation] { KyFishGroupManager::Instance().CollectFishGroup(*formation); });
+}
+
+Routine KyFishSeason::SpawnFishInGroup(int groupID, Ref<FGCustomInfo> info, int fishID, Ref<KyRoute> route, int index,
+                                       float timeAppear) {
+    if (!info) co_return;
+    co_await Seconds(timeAppear);
+    // A finished season's routes go in the next frame, and would leave this member stranded.
+    if (finished) co_return;
+    Launch(fishID, route, [&](KyFish& fish, const ConfigFishRecord& kind) {
+        fish.SetupInGroup(kind, this, route, groupID, info, index);
+    });
+}
+
+}  // namespace sb

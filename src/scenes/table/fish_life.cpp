@@ -1,0 +1,145 @@
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/render/animated_sprite.h"
+#include "engine/resources.h"
+#include "gameplay/fish/fish_manager.h"
+#include "gameplay/seasons/season_manager.h"
+#include "scenes/common/stage.h"
+#include "scenes/table/sea.h"
+
+namespace sb {
+namespace {
+
+using Json = nlohmann::json;
+
+// Larger creatures swim above smaller ones: one step of depth for so many pixels of width.
+constexpr float kPixelsPerDepth = 8;
+
+template <class Enum>
+using Names = std::initializer_list<std::pair<std::string_view, Enum>>;
+
+const Names<FGType> kTypes{
+    {"normal", FGType::GROUP_NORMAL}, {"loop", FGType::GROUP_LOOP}, {"action", FGType::GROUP_ACTION}};
+const Names<FishSpeed> kSpeeds{{"parent", FishSpeed::PARENT},
+                               {"slow", FishSpeed::MINIMUM},
+                               {"normal", FishSpeed::NORMAL},
+                               {"fast", FishSpeed::MAXIMUM}};
+const Names<FGKindEvent> kEvents{{"velocity", FGKindEvent::VELOCITY},
+                                 {"stop", FGKindEvent::STOP},
+                                 {"start", FGKindEvent::START},
+                                 {"lose", FGKindEvent::LOSE},
+                                 {"curve", FGKindEvent::CURVE}};
+
+template <class Enum>
+Enum Named(Names<Enum> names, const std::string& name) {
+    const auto found = std::ranges::find(names, name, &Names<Enum>::value_type::first);
+    if (found == names.end()) throw std::invalid_argument("unknown word \"" + name + '"');
+    return found->second;
+}
+
+Vec3 OnTable(const Json& point) {
+    return {point.at(0).get<float>(), 0, point.at(1).get<float>()};
+}
+
+Template::Builder ReadFish(const Json& file) {
+    std::vector<FastColliderNode> capsules;
+    for (const Json& capsule : file.at("capsules")) {
+        capsules.push_back({.name = capsule.at("name"),
+                            .firstPt = OnTable(capsule.at("first")),
+                            .lastPt = OnTable(capsule.at("last")),
+                            .radius = capsule.at("radius")});
+    }
+    const std::string spriteName = file.at("sprite");
+    const float speed = file.at("speed");
+    if (speed <= 0) throw std::invalid_argument("a fish without speed would never leave");
+
+    return [=](GameObject& root) {
+        auto& sprite = root.Add<AnimatedSprite>(spriteName, TableDepth::kFish);
+        if (sprite.Sheet()) sprite.depth += static_cast<int>(sprite.Sheet()->size.x / kPixelsPerDepth);
+        for (FastColliderNode& capsule : root.Add<FastCollider>().colliderNodes = capsules) capsule.transform = root;
+        root.Add<KyFish>().speed = speed;
+    };
+}
+
+std::vector<FGCustomEvent> ReadEvents(const Json& owner) {
+    std::vector<FGCustomEvent> events;
+    for (const Json& event : owner.value("events", Json::array())) {
+        events.push_back({.fGKindEvent = Named(kEvents, event.at("do")),
+                          .velocityChange = event.value("factor", 1.0f),
+                          .distanceEvent = event.at("at"),
+                          .heightSin = event.value("weave", 0.0f),
+                          .loopSin = event.value("cycles", 0)});
+    }
+    return events;
+}
+
+Template::Builder ReadFormation(const Json& file) {
+    struct Slot {
+        Vec3 place;
+        float delay;
+        float weave;
+        int cycles;
+        FishSpeed speed;
+        std::vector<FGCustomEvent> events;
+    };
+    std::vector<Slot> slots;
+    for (const Json& slot : file.at("slots")) {
+        slots.push_back({{slot.value("ahead", 0.0f), 0, slot.value("right", 0.0f)},
+                         slot.value("delay", 0.0f),
+                         slot.value("weave", 0.0f),
+                         slot.value("cycles", 2),
+                         Named(kSpeeds, slot.value("speed", "parent")),
+                         ReadEvents(slot)});
+    }
+    const FGType type = Named(kTypes, file.value("type", "normal"));
+    const FishSpeed speed = Named(kSpeeds, file.value("speed", "normal"));
+    const std::vector<FGCustomEvent> events = ReadEvents(file);
+
+    return [=](GameObject& root) {
+        auto& info = root.Add<FGCustomInfo>();
+        info.fgType = type;
+        info.baseSpeed = speed;
+        info.customEvent = events;
+        for (const Slot& slot : slots) {
+            auto& node = root.AddChild("Slot").SetLocalPosition(slot.place).Add<FGCustomNode>();
+            node.timeAppear = slot.delay;
+            node.heightSin = slot.weave;
+            node.loopSin = slot.cycles;
+            node.fishSpeed = slot.speed;
+            node.customEvent = slot.events;
+        }
+    };
+}
+
+// A file is read and checked once, when its template is first asked for; a faulty one gives no template.
+void RegisterFolder(Resources& resources, const std::string& folder, Template::Builder (*read)(const Json&)) {
+    resources.RegisterTemplateFolder(folder, [&resources, folder, read](const std::string& name) -> Template::Builder {
+        const std::optional<Json> file = resources.LoadJson(folder + name);
+        try {
+            return file ? read(*file) : nullptr;
+        } catch (const std::exception& error) {
+            Log::Error("{}{} is faulty: {}", folder, name, error.what());
+            return nullptr;
+        }
+    });
+}
+
+}  // namespace
+
+void RegisterFishTemplates(Resources& resources) {
+    RegisterFolder(resources, "Prefabs/Fish/", ReadFish);
+    RegisterFolder(resources, "Prefabs/FishGroup/", ReadFormation);
+    resources.RegisterTemplate("Prefabs/Others/season", [](GameObject& root) { root.Add<KyFishSeason>(); });
+}
+
+void AddFishLife() {
+    AddPool("fishes");
+    AddPool("fishgroups");
+    GameObject::Create("KyFishManager").Add<KyFishManager>();
+    GameObject::Create("KyFishGroupManager").Add<KyFishGroupManager>();
+    GameObject::Create("KyFishSeasonManager").Add<KyFishSeasonManager>();
+}
+
+}  // namespace sb
