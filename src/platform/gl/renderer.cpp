@@ -58,9 +58,16 @@ GlRenderer::GlRenderer(Files& files) : textures_(files) {
     DescribeAttribute(kReliefAttribute, 1, GL_FLOAT, offsetof(Vertex, relief));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
+
+    // The water's light is faint and soft, so filtering it would not show, and would cost a third of the water's time.
+    glGenSamplers(1, &lightSampler_);
+    glSamplerParameteri(lightSampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(lightSampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindSampler(1, lightSampler_);
 }
 
 GlRenderer::~GlRenderer() {
+    glDeleteSamplers(1, &lightSampler_);
     glDeleteBuffers(1, &indexBuffer_);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteVertexArrays(1, &vertexArray_);

@@ -34,6 +34,7 @@ private:
     unsigned vertexArray_ = 0;
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
+    unsigned lightSampler_ = 0;
     std::vector<std::uint32_t> indices_;
 };
 

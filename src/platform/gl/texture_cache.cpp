@@ -34,6 +34,7 @@ GLuint NewBoundTexture(bool repeats) {
     return name;
 }
 
+// Not BGRA: that takes a faster path through Mesa 22's software renderer, which gets the colours wrong.
 void UploadRgba(int level, PixelSize size, const void* pixels) {
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }

@@ -36,8 +36,11 @@ Key ToKey(SDL_Keycode code) {
 
 // A touch pad reports its fingers too, but it already moves the mouse.
 bool IsTouchPad(SDL_TouchID device) {
-    const SDL_TouchDeviceType type = SDL_GetTouchDeviceType(device);
-    return type == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || type == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
+    // SDL may only be asked about a device that it lists.
+    for (int i = 0; i < SDL_GetNumTouchDevices(); ++i) {
+        if (SDL_GetTouchDevice(i) == device) return SDL_GetTouchDeviceType(device) != SDL_TOUCH_DEVICE_DIRECT;
+    }
+    return false;
 }
 
 }  // namespace

@@ -1,0 +1,69 @@
+#include <gmock/gmock.h>
+
+#include "platform/storage/data_folder.h"
+#include "support/sandbox.h"
+
+namespace sb {
+namespace {
+
+using testing::HasSubstr;
+
+// The real program, from another working directory, in a window that nobody sees and with nothing to reach out to.
+class Program : public testing::Test {
+protected:
+    Program() { folder.Write("seabrawl/settings.json", R"({"countryLookupUrl": "", "lanDiscovery": "loopback"})"); }
+
+    test::Outcome Run(const std::string& command) {
+        return RunShell(folder,
+                        "unset DISPLAY WAYLAND_DISPLAY; export XDG_DATA_HOME=$PWD XDG_RUNTIME_DIR=$PWD "
+                        "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen; " +
+                            command);
+    }
+
+    // The program takes its lock once it is ready for signals.
+    test::Outcome RunUntilSignal(const std::string& program, const std::string& signal) {
+        return Run("rm -f seabrawl/lock; " + program +
+                   " & until [ -e seabrawl/lock ] || ! kill -0 $!; do sleep 0.05; done; "
+                   "sleep 0.5; kill -" +
+                   signal + " $!; wait $!");
+    }
+
+    test::TempFolder folder;
+};
+
+TEST_F(Program, SignalsAreAnOrderlyQuit) {
+    for (const char* signal : {"INT", "TERM"}) {
+        const test::Outcome outcome = RunUntilSignal("seabrawl", signal);
+        EXPECT_EQ(outcome.status, 0) << signal << ": " << outcome.errors;
+    }
+}
+
+TEST_F(Program, FindsItsAssetsWhenInstalledAndSaysWhenThereAreNone) {
+    const test::Outcome bare = Run("mkdir bin share && cp \"$(command -v seabrawl)\" bin && timeout 60 bin/seabrawl");
+    EXPECT_EQ(bare.status, 1);
+    EXPECT_THAT(bare.errors, HasSubstr("share/seabrawl"));
+
+    Run("ln -s '" SEABRAWL_BAKED_ASSETS "' share/seabrawl");
+    const test::Outcome installed = RunUntilSignal("bin/seabrawl", "TERM");
+    EXPECT_EQ(installed.status, 0) << installed.errors;
+}
+
+TEST_F(Program, SaysWhyItCannotRun) {
+    const auto expectRefusal = [&](const std::string& command, int status, const char* reason) {
+        const test::Outcome outcome = Run("timeout 60 env " + command);
+        EXPECT_EQ(outcome.status, status) << command;
+        EXPECT_THAT(outcome.errors, HasSubstr(reason));
+    };
+    expectRefusal("seabrawl --fulscreen", 2, "Unknown option \"--fulscreen\"");
+    expectRefusal("SDL_VIDEODRIVER=x11 seabrawl", 1, "no display");
+    expectRefusal("SDL_VIDEODRIVER=dummy seabrawl", 1, "OpenGL ES 3.0");
+    {
+        const DataFolder firstCopy(folder.Path());
+        expectRefusal("seabrawl", 1, "already running");
+    }
+    folder.Write("seabrawl/settings.json", "{");
+    expectRefusal("seabrawl", 1, "settings.json is not valid JSON");
+}
+
+}  // namespace
+}  // namespace sb

@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/texture.h"
+#include "platform/offscreen_display.h"
+#include "platform/storage/asset_files.h"
+#include "support/sandbox.h"
+
+namespace sb {
+namespace {
+
+using Pixel = Picture::Pixel;
+
+MATCHER_P3(IsAbout, red, green, blue, "") {
+    return std::abs(arg[0] - red) <= 3 && std::abs(arg[1] - green) <= 3 && std::abs(arg[2] - blue) <= 3;
+}
+
+class Renderer : public testing::Test {
+protected:
+    Renderer() { list.Clear({0, 0, 1, 1}); }
+
+    void Fill(const DrawState& state, Color color = kWhite, float relief = 0, bool additive = false) {
+        const PackedColor packed = Pack(color, additive);
+        const auto corner = [&](Vec2 at) { return Vertex{kScreenRect.At(at), {at.x, 1 - at.y}, packed, relief}; };
+        list.AddQuads(state, std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
+    }
+
+    // The pixel in the middle of what was filled, over blue; then starts a new frame.
+    Pixel Middle(OffscreenDisplay& display) {
+        const Picture picture = display.Capture(list);
+        list.Clear({0, 0, 1, 1});
+        return picture.At(picture.size.x / 2, picture.size.y / 2);
+    }
+
+    void Bake(const std::string& file, Pixel color) {
+        Picture picture({8, 8});
+        std::ranges::fill(picture.pixels, color);
+        ASSERT_TRUE(picture.SavePng(folder.File(file)));
+    }
+
+    static void Paint(Texture& texture, std::vector<std::uint8_t> pixel) {
+        texture.size = Vec2(1);
+        texture.channels = static_cast<int>(pixel.size());
+        texture.pixels = std::move(pixel);
+        ++texture.revision;
+    }
+
+    test::TempFolder folder;
+    AssetFiles files{folder.Path()};
+    DrawList list;
+    Texture texture;
+};
+
+TEST_F(Renderer, LetterboxesAndClipsTheRightWayUp) {
+    OffscreenDisplay display(files, {128, 96});
+    Fill({.clip = {{0, 360}, {640, 720}}}, kRed);
+    const Picture picture = display.Capture(list);
+    EXPECT_THAT(picture.At(10, 11), IsAbout(0, 0, 0));
+    EXPECT_THAT(picture.At(0, 12), IsAbout(255, 0, 0));
+    EXPECT_THAT(picture.At(63, 47), IsAbout(255, 0, 0));
+    EXPECT_THAT(picture.At(64, 47), IsAbout(0, 0, 255));
+    EXPECT_THAT(picture.At(63, 48), IsAbout(0, 0, 255));
+    EXPECT_THAT(picture.At(10, 84), IsAbout(0, 0, 0));
+}
+
+TEST_F(Renderer, BlendsPremultipliedColours) {
+    OffscreenDisplay display(files, {64, 36});
+    Bake("half_red@1.png", {255, 0, 0, 128});
+    texture.path = "half_red";
+    Fill({.texture = &texture});
+    EXPECT_THAT(Middle(display), IsAbout(128, 0, 127));
+    Fill({.texture = &texture, .blends = false});
+    EXPECT_THAT(Middle(display), IsAbout(128, 0, 0));
+    Fill({.texture = &texture}, kWhite, 0, true);
+    EXPECT_THAT(Middle(display), IsAbout(128, 0, 255));
+}
+
+TEST_F(Renderer, FollowsChangedPixelsAndANewTextureAtAnOldAddress) {
+    OffscreenDisplay display(files, {64, 36});
+    std::optional<Texture> glyphs(std::in_place);
+    Paint(*glyphs, {128});
+    Fill({.texture = &*glyphs});
+    EXPECT_THAT(Middle(display), IsAbout(128, 128, 255));
+
+    Paint(glyphs.emplace(), {0, 255, 0, 255});
+    Fill({.texture = &*glyphs});
+    EXPECT_THAT(Middle(display), IsAbout(0, 255, 0));
+
+    Paint(*glyphs, {255, 0, 0, 255});
+    Fill({.texture = &*glyphs});
+    EXPECT_THAT(Middle(display), IsAbout(255, 0, 0));
+}
+
+TEST_F(Renderer, PicksPicturesByTheWindowAndLetsGoOfAnUnusedBackdrop) {
+    Bake("sea@1.png", {255, 0, 0, 255});
+    Bake("sea@1.5.png", {0, 255, 0, 255});
+    texture.path = "sea";
+    texture.size = kScreenSize;
+    {
+        OffscreenDisplay large(files, {1600, 900});
+        Fill({.texture = &texture});
+        EXPECT_THAT(Middle(large), IsAbout(0, 255, 0));
+    }
+    OffscreenDisplay small(files, {64, 36});
+    Fill({.texture = &texture});
+    EXPECT_THAT(Middle(small), IsAbout(255, 0, 0));
+
+    Bake("sea@1.png", {255, 255, 0, 255});
+    Fill({.texture = &texture});
+    EXPECT_THAT(Middle(small), IsAbout(255, 0, 0));
+    for (int frame = 0; frame < 1000; ++frame) small.Present(list);
+    Fill({.texture = &texture});
+    EXPECT_THAT(Middle(small), IsAbout(255, 255, 0));
+}
+
+TEST_F(Renderer, AMissingPictureIsLoggedOnceAndDrawsNothing) {
+    OffscreenDisplay display(files, {64, 36});
+    const test::LogCapture log;
+    texture.path = "gone";
+    Fill({.texture = &texture});
+    display.Present(list);
+    EXPECT_THAT(Middle(display), IsAbout(0, 0, 255));
+    EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr("gone@1.png")));
+}
+
+TEST_F(Renderer, WaterAddsItsLightAndRimLightGlowsAtTheEdge) {
+    OffscreenDisplay display(files, {64, 36});
+    const Color grey{0.4f, 0.4f, 0.4f};
+    const DrawState water{.shader = Shader::Water, .secondTexture = &texture, .tint = kRed.WithAlpha(0.1f)};
+    Paint(texture, {0});
+    Fill(water, grey);
+    EXPECT_THAT(Middle(display), IsAbout(102, 102, 102));
+    Fill(water, grey, 1);
+    EXPECT_GT(Middle(display)[1], 108);
+    Paint(texture, {255});
+    Fill(water, grey);
+    EXPECT_THAT(Middle(display), testing::ElementsAre(testing::Gt(125), 102, 102, 255));
+
+    const DrawState rim{.shader = Shader::RimLight, .tint = kRed};
+    Fill(rim, grey, 1);
+    EXPECT_THAT(Middle(display), IsAbout(102, 102, 102));
+    Fill(rim, grey, 0);
+    EXPECT_THAT(Middle(display), testing::ElementsAre(255, testing::Lt(90), testing::Lt(90), 255));
+}
+
+}  // namespace
+}  // namespace sb

@@ -1,0 +1,212 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "platform/services.h"
+#include "platform/startup_error.h"
+#include "platform/system/identity.h"
+#include "support/sandbox.h"
+
+namespace sb {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr Services::Reach kEverywhere = Services::Reach::Everywhere;
+
+class Storage : public testing::Test {
+protected:
+    test::TempFolder folder;
+    test::LogCapture log;
+    const std::string prefs = folder.File("prefs.json");
+};
+
+// Takes away the right to write in a folder, from root too.
+class ReadOnly {
+public:
+    explicit ReadOnly(std::string folder) : folder_(std::move(folder)) {
+        constexpr uid_t kNobody = 65534;
+        chmod(folder_.c_str(), 0555);
+        holds = user_ != 0 || seteuid(kNobody) == 0;
+    }
+    ~ReadOnly() {
+        EXPECT_EQ(seteuid(user_), 0);
+        chmod(folder_.c_str(), 0700);
+    }
+
+    bool holds;
+
+private:
+    std::string folder_;
+    uid_t user_ = geteuid();
+};
+
+TEST_F(Storage, PreferencesKeepTheirValuesAndKindsOverARestart) {
+    FilePreferences first(prefs);
+    first.SetString("name", "Cá \"mập\"\n");
+    first.SetString("digits", "12");
+    first.SetString("torn", "a\xC3");
+    first.SetInt("lowest", INT32_MIN);
+    ASSERT_TRUE(first.Save());
+
+    const FilePreferences second(prefs);
+    EXPECT_EQ(second.GetString("name"), "Cá \"mập\"\n");
+    EXPECT_EQ(second.GetString("digits"), "12");
+    EXPECT_EQ(second.GetString("torn"), "a\uFFFD");
+    EXPECT_EQ(second.GetInt("lowest"), INT32_MIN);
+    EXPECT_THAT(log.lines, ElementsAre());
+}
+
+// The child reports each save that it has finished, and is killed a little later each round.
+TEST_F(Storage, AKillInTheMiddleOfASaveLosesNoFinishedSave) {
+    const std::string ballast(200'000, 'x');
+    for (int round = 0; round < 25; ++round) {
+        int channel[2];
+        ASSERT_EQ(pipe(channel), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            FilePreferences store(prefs);
+            store.SetString("ballast", ballast);
+            for (int count = store.GetInt("count") + 1;; ++count) {
+                store.SetInt("count", count);
+                if (!store.Save() || write(channel[1], &count, sizeof count) < 0) _exit(1);
+            }
+        }
+        close(channel[1]);
+        int finished = 0;
+        ASSERT_GT(read(channel[0], &finished, sizeof finished), 0);
+        usleep(round * 700);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(channel[0], &finished, sizeof finished) > 0) continue;
+        close(channel[0]);
+
+        const FilePreferences store(prefs);
+        ASSERT_GE(store.GetInt("count"), finished);
+        ASSERT_TRUE(store.GetString("ballast") == ballast);
+    }
+    EXPECT_THAT(log.lines, ElementsAre());
+}
+
+TEST_F(Storage, DamagedPreferencesAreEachSetAsideWhole) {
+    const std::vector<std::string> damaged = {R"({"gold": 1)",       "", "[1]", R"({"a": 1.5})", R"({"a": {}})",
+                                              R"({"a": 2147483648})"};
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        SCOPED_TRACE(damaged[i]);
+        folder.Write("prefs.json", damaged[i]);
+        FilePreferences store(prefs);
+        store.SetInt("fresh", 1);
+        EXPECT_TRUE(store.Save());
+        EXPECT_EQ(log.lines.size(), i + 1);
+    }
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        EXPECT_EQ(folder.Read(i == 0 ? "prefs.json.damaged" : fmt::format("prefs.json.damaged-{}", i + 1)), damaged[i]);
+    }
+}
+
+TEST_F(Storage, AFullDiskLeavesTheLastSaveIsLoggedOnceAndIsTriedAgain) {
+    folder.Write("prefs.json", R"({"gold": 1})");
+    FilePreferences store(prefs);
+    store.SetInt("gold", 2);
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit fiveBytes{5, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &fiveBytes);
+    const bool saved = store.Save() || store.Save();
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(saved);
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("Cannot save " + prefs)));
+    EXPECT_EQ(FilePreferences(prefs).GetInt("gold"), 1);
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(FilePreferences(prefs).GetInt("gold"), 2);
+}
+
+TEST_F(Storage, AReadOnlyFolderStopsNothingAndItsDamagedFileIsNeverOverwritten) {
+    folder.Write("prefs.json", "damaged");
+    std::optional<FilePreferences> store;
+    {
+        const ReadOnly readOnly(folder.Path());
+        if (!readOnly.holds) GTEST_SKIP() << "Root cannot give up its rights here";
+        EXPECT_NO_THROW(DataFolder{folder.Path()});
+        store.emplace(prefs);
+        store->SetInt("gold", 2);
+        EXPECT_FALSE(store->Save());
+        EXPECT_THAT(log.lines, testing::Contains(HasSubstr("Cannot save")));
+    }
+    EXPECT_TRUE(store->Save());
+    EXPECT_EQ(folder.Read("prefs.json.damaged"), "damaged");
+}
+
+TEST_F(Storage, ASecondCopyIsRefusedOnlyWhileTheFirstRuns) {
+    const auto open = [&] { DataFolder{folder.Path()}; };
+    {
+        const DataFolder first(folder.Path());
+        EXPECT_THAT(open, ThrowsMessage<StartupError>(HasSubstr("already running")));
+    }
+    EXPECT_NO_THROW(open());
+}
+
+TEST_F(Storage, OwnSettingsOverrideTheShippedOnesKeyByKey) {
+    folder.Write("seabrawl/settings.json", R"({"store": "none", "deviceId": "mine", "stroe": 1})");
+    const Services services(folder.Path(), kEverywhere);
+    EXPECT_EQ(services.settings.store, Settings::Store::None);
+    EXPECT_EQ(services.DeviceIdentifier(), "mine");
+    EXPECT_NE(services.settings.countryLookupUrl, "");
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("stroe")));
+}
+
+TEST_F(Storage, ADriverReachesOutOnlyWhereItsOwnSettingsSay) {
+    folder.Write("seabrawl/settings.json", R"({"gameServerHost": "localhost:8443"})");
+    const Settings settings = Services(folder.Path(), Services::Reach::ThisMachine).settings;
+    EXPECT_EQ(settings.gameServerHost, "localhost:8443");
+    EXPECT_EQ(settings.countryLookupUrl, "");
+    EXPECT_EQ(settings.lanDiscovery, Settings::LanDiscovery::Loopback);
+}
+
+TEST_F(Storage, BadSettingsNameTheFileAndTheFault) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{\n\"store\": }", "line 2"},
+        {"[]", "one JSON object"},
+        {R"({"caFile": 3})", R"("caFile" must be a text)"},
+        {R"({"ads": "all"})", R"("ads" must be "house" or "none")"},
+    };
+    for (const auto& [text, fault] : cases) {
+        const std::string file = folder.Write("seabrawl/settings.json", text);
+        EXPECT_THAT([&] { Services(folder.Path(), kEverywhere); },
+                    ThrowsMessage<StartupError>(AllOf(HasSubstr(file), HasSubstr(fault))));
+    }
+}
+
+// Saved games are encrypted with the identifier, so the hash must never change.
+TEST_F(Storage, TheDeviceIdentifierIsAFixedHashOfTheMachineIdOrElseIsKept) {
+    const std::string machineId = folder.Write("machine-id", "0123456789abcdef0123456789abcdef\n");
+    const char* const files[] = {"/nowhere", machineId.c_str()};
+    const std::string kept = folder.File("device-id");
+    EXPECT_EQ(FindDeviceIdentifier(kept, files), "ad905355d9bbf41c744dcfe1cfcb0d24");
+
+    const std::string made = FindDeviceIdentifier(kept, {});
+    EXPECT_NE(made, FindDeviceIdentifier(folder.File("another"), {}));
+    EXPECT_EQ(made, FindDeviceIdentifier(kept, {}));
+    EXPECT_EQ(made, FindDeviceIdentifier(kept, files));
+}
+
+TEST_F(Storage, AssetPathsStayInsideTheirRoot) {
+    folder.Write("assets/a..b/c", "inside");
+    folder.Write("secret", "outside");
+    AssetFiles files(folder.File("assets"));
+    EXPECT_EQ(files.Read("a..b/c"), "inside");
+    for (const char* path : {"../secret", "a..b/../../secret", "a..b", "none"}) EXPECT_FALSE(files.Read(path)) << path;
+}
+
+}  // namespace
+}  // namespace sb
