@@ -9,6 +9,8 @@
 #include "gameplay/audio/audio_manager.h"
 #include "gameplay/seasons/route_manager.h"
 #include "gameplay/seasons/season_manager.h"
+#include "net/online/online_manager.h"
+#include "net/online/socket_client.h"
 #include "profile/player_profile.h"
 #include "shell/loading_manager.h"
 #include "shell/scenes.h"
@@ -109,6 +111,7 @@ void KyLoading_MMToMulti::Update(int step) {
 void KyLoading_MMToOnline::Update(int step) {
     KyLoading::Update(step);
     if (step == 2) World::Get().LoadScene(KyScenes::Online);
+    if (step == 3) KyOnlineManager::Instance().GetKyClient().SyncData();
 }
 
 }  // namespace sb

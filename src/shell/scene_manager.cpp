@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "gameplay/audio/audio_manager.h"
+#include "net/online/online_manager.h"
 #include "shell/loading_manager.h"
 #include "shell/scenes.h"
 
@@ -35,6 +36,7 @@ const std::string& SceneManager::GetCurrentScene() const {
 }
 
 void SceneManager::BackToMM() {
+    KyOnlineManager::Instance().ResetSocketClient();
     LoadSceneWithLoading(KyScenes::MainMenu);
 }
 

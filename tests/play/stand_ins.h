@@ -32,6 +32,7 @@ public:
     std::string Language() override { return language; }
     std::string DeviceIdentifier() override { return deviceIdentifier; }
     bool IsNetworkReachable() override { return reachable; }
+    std::string ResolveHost(const std::string& /*name*/) override { return "127.0.0.1"; }
     void OpenUrl(std::string_view url) override { lastUrl = url; }
 
     std::string language;

@@ -52,6 +52,7 @@ public:
     std::string Language() override { return language; }
     std::string DeviceIdentifier() override { return identifier; }
     bool IsNetworkReachable() override { return reachable; }
+    std::string ResolveHost(const std::string& /*name*/) override { return "127.0.0.1"; }
     void OpenUrl(std::string_view url) override {
         if (!unopenableScheme.empty() && url.starts_with(unopenableScheme)) throw std::runtime_error("Cannot open it");
         openedUrls.emplace_back(url);

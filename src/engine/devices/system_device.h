@@ -15,6 +15,8 @@ public:
     // The same in every run on this device.
     virtual std::string DeviceIdentifier() = 0;
     virtual bool IsNetworkReachable() = 0;
+    // The first address that a name lookup gives, or empty. It may block.
+    virtual std::string ResolveHost(const std::string& name) = 0;
     virtual void OpenUrl(std::string_view url) = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <netdb.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -35,6 +36,15 @@ bool DesktopSystem::IsNetworkReachable() {
         if (entry->ifa_addr->sa_family == AF_INET || entry->ifa_addr->sa_family == AF_INET6) return true;
     }
     return false;
+}
+
+std::string DesktopSystem::ResolveHost(const std::string& name) {
+    addrinfo* first = nullptr;
+    if (getaddrinfo(name.c_str(), nullptr, nullptr, &first) != 0) return {};
+    const std::unique_ptr<addrinfo, void (*)(addrinfo*)> owner(first, freeaddrinfo);
+    char text[NI_MAXHOST];
+    const int error = getnameinfo(first->ai_addr, first->ai_addrlen, text, sizeof text, nullptr, 0, NI_NUMERICHOST);
+    return error == 0 ? text : "";
 }
 
 void DesktopSystem::OpenUrl(std::string_view url) {

@@ -15,6 +15,7 @@ public:
     std::string DeviceIdentifier() override { return deviceIdentifier_; }
     // Some interface other than loopback is up and has an address.
     bool IsNetworkReachable() override;
+    std::string ResolveHost(const std::string& name) override;
     // Throws for a link that is not a web address.
     void OpenUrl(std::string_view url) override;
 
