@@ -4,6 +4,14 @@
 
 #include "platform/startup_error.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver holds some memory for as long as it is loaded. Never unloading it keeps that from looking like a
+// leak, while a real one still shows.
+extern "C" int dlclose(void* /*library*/) noexcept {
+    return 0;
+}
+#endif
+
 namespace sb {
 namespace {
 
