@@ -6,6 +6,7 @@
 
 #include "engine/ui/label.h"
 #include "play/script.h"
+#include "profile/player_profile.h"
 #include "scenes/common/stage.h"
 #include "scenes/common/theme.h"
 #include "support/sandbox.h"
@@ -150,6 +151,21 @@ TEST(DriverOptions, DescribeTheMachine) {
     EXPECT_FALSE(devices.system.IsNetworkReachable());
     EXPECT_EQ(devices.settings.ads, Settings::Ads::None);
     EXPECT_EQ(driver.Capture().size, PixelSize(400, 300));
+}
+
+TEST(DriverOptions, AProfileThatWasSetIsThereAfterARestartOnTheSameData) {
+    const test::TempFolder folder;
+    const auto play = [&](std::string_view text) {
+        Driver driver({.dataHome = folder.Path()}, [](Engine&) {
+            KyPlayerProfile::Instance().Load(std::make_unique<KyProfileDataStream_Internal>(3));
+        });
+        std::ostringstream output;
+        Script(text).Run(driver, output);
+        return output.str();
+    };
+    play("set profile.gold 777\nset profile.music 0");
+    EXPECT_EQ(play("print profile.gold\nprint profile.music"), "777\n0\n");
+    EXPECT_THROW(play("set profile.gold lots"), UsageError);
 }
 
 TEST(PlayProgram, ExitStatusAndOutputKeepToTheirContract) {
