@@ -5,13 +5,17 @@
 #include "scenes/common/stage.h"
 #include "scenes/common/theme.h"
 #include "scenes/table/effects.h"
+#include "scenes/table/guns.h"
 #include "scenes/table/sea.h"
+#include "scenes/table/single_scene.h"
 
 namespace sb {
 
 void RegisterContent(Engine& engine) {
     theme::RegisterFonts(engine.resources);
     RegisterEffects(engine);
+    RegisterGuns(engine);
+    RegisterSingleScene(engine);
     RegisterFishTemplates(engine.resources);
     RegisterMessageBox(engine.resources);
     engine.world.RegisterScene("Intro", [] {

@@ -31,6 +31,10 @@ public:
 
     // Measures what the main camera sees of the table's plane.
     void CalculateBound();
+    // Whether a point of the table lies within those bounds, or on them.
+    bool IsInBounds(Vec3 point) const {
+        return Rect{{boundLeft, boundBottom}, {boundRight, boundTop}}.Contains({point.x, point.z});
+    }
     // Applies the built-in service settings.
     void GetServerSetting();
 

@@ -242,9 +242,7 @@ void KyFish::Despawn() {
 }
 
 bool KyFish::IsVisible() const {
-    const KySystem& system = KySystem::Instance();
-    return Rect{{system.boundLeft, system.boundBottom}, {system.boundRight, system.boundTop}}.Contains(
-        {PosX(), PosZ()});
+    return KySystem::Instance().IsInBounds(Object().Position());
 }
 
 void KyFish::SetPosX(float x) {

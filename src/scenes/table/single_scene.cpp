@@ -1,0 +1,29 @@
+#include "scenes/table/single_scene.h"
+
+#include "engine/engine.h"
+#include "scenes/table/hud.h"
+#include "scenes/table/table.h"
+#include "shell/scenes.h"
+
+namespace sb {
+namespace {
+
+void BuildSingleScene() {
+    const Table table = AddTable("sea_single");
+    auto& seat = AddSeat<KyPlayerController>(table, "Player");
+    LetSteerFromAnywhere(seat);
+
+    AddLevelPanel(table.hud, seat, {-592, 316});
+    GameObject& console = AddConsole(table.hud, "Console");
+    AddGunPanel(console, seat);
+    AddGoldPanel(console, &seat);
+    AddSkillPanel(console, seat);
+}
+
+}  // namespace
+
+void RegisterSingleScene(Engine& engine) {
+    engine.world.RegisterScene(KyScenes::Single, BuildSingleScene);
+}
+
+}  // namespace sb
