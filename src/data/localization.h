@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <array>
 #include <functional>
 #include <map>
@@ -16,6 +18,12 @@ class Font;
 
 // The text of that id in the player's language.
 std::string Text(int id);
+
+// The same, with the arguments put in for {0}, {1} and so on.
+template <class... Args>
+std::string Text(int id, const Args&... args) {
+    return fmt::format(fmt::runtime(Text(id)), args...);
+}
 
 // The string table and each language's fonts. Texts follow the application's Vietnamese flag; fonts follow the locale.
 class KyLocalization : public ManualSingletonMono<KyLocalization> {

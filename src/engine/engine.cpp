@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/render/scene_renderer.h"
+#include "engine/ui/overlay.h"
 
 namespace sb {
 
@@ -52,6 +53,28 @@ const DrawList& Engine::Draw() {
     return renderer_->Draw(world, devices.display.PixelScale());
 }
 
+void Engine::Interrupt(Overlay& overlay) {
+    overlays_.emplace_back(overlay);
+    while (!input.Fingers().empty()) {
+        const Finger finger = input.Fingers().front();
+        const InputEvent lift{.kind = InputEvent::Kind::FingerCancel, .finger = finger.id, .position = finger.position};
+        input.Deliver(lift);
+        pointers.Deliver(lift);
+    }
+}
+
+bool Engine::IsTakenByOverlay(const InputEvent& event) {
+    using Kind = InputEvent::Kind;
+    std::erase_if(overlays_, [](const Ref<Overlay>& overlay) { return !overlay || !overlay->IsRunning(); });
+    if (overlays_.empty()) return false;
+    if (event.kind == Kind::KeyDown || event.kind == Kind::Text) return true;
+    // A key that went down before the overlay came is still the game's to see released.
+    if (event.kind != Kind::KeyUp || input.IsHeld(event.key)) return false;
+    Overlay& front = *overlays_.back();
+    if (event.key == Key::Back) Guard(front, [&] { front.OnBack(); });
+    return true;
+}
+
 void Engine::DeliverInput() {
     events_.clear();
     devices.input.Poll(events_);
@@ -63,7 +86,7 @@ void Engine::DeliverInput() {
             const bool paused = event.kind == InputEvent::Kind::Pause;
             world.NotifyAll([paused](Component& component) { component.OnApplicationPause(paused); });
             if (paused) devices.preferences.Save();
-        } else {
+        } else if (!IsTakenByOverlay(event)) {
             // The table hears of a finger first, while the UI still stands as the player saw it.
             input.Deliver(event);
             pointers.Deliver(event);

@@ -14,6 +14,7 @@
 
 namespace sb {
 
+class Overlay;
 class SceneRenderer;
 
 // Ties the engine's parts together and runs them a frame at a time. There is one at a time, and it does not own the
@@ -39,8 +40,12 @@ public:
 
     std::uint64_t NewSeed() { return seeds_.NextBits(); }
 
+    // For an Overlay that has just appeared.
+    void Interrupt(Overlay& overlay);
+
 private:
     void DeliverInput();
+    bool IsTakenByOverlay(const InputEvent& event);
 
     static inline Engine* current_ = nullptr;
 
@@ -48,6 +53,7 @@ private:
     double startedAt_;
     bool hasQuit_ = false;
     std::vector<InputEvent> events_;
+    std::vector<Ref<Overlay>> overlays_;  // the newest last
     std::unique_ptr<SceneRenderer> renderer_;
 
 public:

@@ -1,5 +1,7 @@
 #include "platform/services.h"
 
+#include "platform/stand_ins/house_ads.h"
+#include "platform/stand_ins/sandbox_store.h"
 #include "platform/storage/settings_file.h"
 #include "platform/system/identity.h"
 
@@ -18,6 +20,16 @@ Settings LoadSettings(const AssetFiles& files, const DataFolder& folder, Service
     return settings;
 }
 
+std::unique_ptr<StoreDevice> MakeStore(Settings::Store kind) {
+    if (kind == Settings::Store::Sandbox) return std::make_unique<SandboxStore>();
+    return std::make_unique<NoStore>();
+}
+
+std::unique_ptr<AdsDevice> MakeAds(Settings::Ads kind) {
+    if (kind == Settings::Ads::House) return std::make_unique<HouseAds>();
+    return std::make_unique<NoAds>();
+}
+
 }  // namespace
 
 Services::Services(const std::string& dataHome, Reach reach)
@@ -25,7 +37,9 @@ Services::Services(const std::string& dataHome, Reach reach)
       folder(dataHome),
       settings(LoadSettings(files, folder, reach)),
       preferences(folder.File("prefs.json")),
-      http(settings.caFile) {}
+      http(settings.caFile),
+      store(MakeStore(settings.store)),
+      ads(MakeAds(settings.ads)) {}
 
 Devices Services::With(const Frontend& frontend) {
     return {
@@ -38,6 +52,8 @@ Devices Services::With(const Frontend& frontend) {
         .system = frontend.system,
         .settings = settings,
         .http = http,
+        .store = *store,
+        .ads = *ads,
     };
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/devices/devices.h"
@@ -39,6 +40,8 @@ public:
     const Settings settings;
     FilePreferences preferences;
     CurlHttp http;
+    const std::unique_ptr<StoreDevice> store;
+    const std::unique_ptr<AdsDevice> ads;
 };
 
 }  // namespace sb

@@ -4,6 +4,7 @@
 #include "scenes/common/gui.h"
 #include "scenes/common/stage.h"
 #include "scenes/common/theme.h"
+#include "scenes/store/store.h"
 #include "scenes/table/effects.h"
 #include "scenes/table/guns.h"
 #include "scenes/table/sea.h"
@@ -18,6 +19,7 @@ void RegisterContent(Engine& engine) {
     RegisterSingleScene(engine);
     RegisterFishTemplates(engine.resources);
     RegisterMessageBox(engine.resources);
+    RegisterStore(engine.resources);
     engine.world.RegisterScene("Intro", [] {
         AddTableCamera("Main Camera");
         GameObject& ui = AddUiRoot("UI");

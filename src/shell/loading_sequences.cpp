@@ -9,6 +9,8 @@
 #include "gameplay/audio/audio_manager.h"
 #include "gameplay/seasons/route_manager.h"
 #include "gameplay/seasons/season_manager.h"
+#include "meta/ads/ads.h"
+#include "meta/store/iap.h"
 #include "net/online/online_manager.h"
 #include "net/online/socket_client.h"
 #include "profile/player_profile.h"
@@ -67,6 +69,7 @@ void KyLoading_SplashToMM::Update(int step) {
         case 4: ConfigManager::Init4(); break;
         case 5:
             WarmUpTweens();
+            ExternalServices::Instance().Init();
             KyRouteManager::Instance().LoadRoutesAssets();
             system.CalculateBound();
             system.ScheduleDailyGiftNotifications();
@@ -81,6 +84,7 @@ void KyLoading_SplashToMM::Update(int step) {
             system.GetServerSetting();
             break;
         case 9: World::Get().LoadScene(KyScenes::MainMenu); break;
+        case 10: KyIAP::Instance().Init(); break;
         default: break;
     }
 }

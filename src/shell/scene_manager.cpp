@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "gameplay/audio/audio_manager.h"
+#include "meta/ads/ads.h"
 #include "net/online/online_manager.h"
 #include "shell/loading_manager.h"
 #include "shell/scenes.h"
@@ -36,6 +37,7 @@ const std::string& SceneManager::GetCurrentScene() const {
 }
 
 void SceneManager::BackToMM() {
+    KyAdsBanner::Instance().Hide(/*destroy=*/false);
     KyOnlineManager::Instance().ResetSocketClient();
     LoadSceneWithLoading(KyScenes::MainMenu);
 }

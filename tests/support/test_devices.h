@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/devices/devices.h"
+#include "support/test_services.h"
 
 // Stand-ins for the machine, which a test can set up and look into.
 namespace sb::test {
@@ -94,7 +95,9 @@ public:
 
 struct TestDevices {
     Devices AsDevices() { return With(http); }
-    Devices With(HttpDevice& web) { return {clock, input, display, audio, files, preferences, system, settings, web}; }
+    Devices With(HttpDevice& web) {
+        return {clock, input, display, audio, files, preferences, system, settings, web, store, ads};
+    }
 
     SimulatedClock clock;
     ScriptedInput input;
@@ -105,6 +108,8 @@ struct TestDevices {
     TestSystem system;
     Settings settings;
     TestHttp http;
+    TestStore store;
+    TestAds ads;
 };
 
 }  // namespace sb::test

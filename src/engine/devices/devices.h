@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/devices/ads_device.h"
 #include "engine/devices/audio_device.h"
 #include "engine/devices/clock_device.h"
 #include "engine/devices/display.h"
@@ -8,6 +9,7 @@
 #include "engine/devices/input_device.h"
 #include "engine/devices/preferences.h"
 #include "engine/devices/settings.h"
+#include "engine/devices/store_device.h"
 #include "engine/devices/system_device.h"
 
 namespace sb {
@@ -24,6 +26,8 @@ struct Devices {
     SystemDevice& system;
     const Settings& settings;
     HttpDevice& http;
+    StoreDevice& store;
+    AdsDevice& ads;
 };
 
 }  // namespace sb

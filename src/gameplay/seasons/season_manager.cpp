@@ -5,6 +5,7 @@
 #include "data/config_manager.h"
 #include "engine/resources.h"
 #include "gameplay/audio/audio_manager.h"
+#include "meta/ads/ads.h"
 #include "shell/scenes.h"
 #include "shell/system.h"
 
@@ -82,6 +83,15 @@ void KyFishSeasonManager::SetSeason(const std::string& name) {
     if (next == seasons.end()) return;
     currentSeason = next->second;
     currentSeason->OnSeasonStart();
+    if (IsAdvertDue() && KyAdsVideo::Instance().IsVideoReady()) KyAdsVideo::Instance().ShowVideo();
+}
+
+bool KyFishSeasonManager::IsAdvertDue() {
+    switch (KySystem::GetCurrentPlayerMode()) {
+        case KyPlayerMode::Single: return IsSpecialSeason(currentSeason->config.id);
+        case KyPlayerMode::Multi: return !std::exchange(isFirstStartMulti, false);
+        default: return false;
+    }
 }
 
 }  // namespace sb

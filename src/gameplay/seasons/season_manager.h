@@ -49,6 +49,8 @@ private:
     void AddSeason(int position);
     Routine AwaitStart();
     void PlayNextSeason();
+    // Asked once as each season starts.
+    bool IsAdvertDue();
 
     std::string seasonOnlineName_;
 };

@@ -34,7 +34,10 @@ Camera& AddUiCamera() {
 }
 
 GameObject& AddUiRoot(std::string name) {
-    GameObject& root = GameObject::Create(std::move(name));
+    return MakeUiRoot(GameObject::Create(std::move(name)));
+}
+
+GameObject& MakeUiRoot(GameObject& root) {
     root.SetLayer(GlobalLayers::UI);
     return root.SetLocalScale(Vec3(2 / kScreenSize.y));
 }

@@ -28,6 +28,8 @@ Camera& AddUiCamera();
 
 // A root on the UI layer under which one unit is one pixel of 1280 x 720, from the middle of the screen, y up.
 GameObject& AddUiRoot(std::string name);
+// The same of an object that is already there, such as a template's root.
+GameObject& MakeUiRoot(GameObject& root);
 
 // At the top of the scene, or under a UI root for things that fly over the UI.
 Pool& AddPool(std::string name, GameObject* parent = nullptr);

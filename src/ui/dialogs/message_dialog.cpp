@@ -1,5 +1,6 @@
 #include "ui/dialogs/message_dialog.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -61,6 +62,11 @@ void GUIMessageDialog::Show(MessageItem item) {
     while (items.size() >= kMostRequests) DropOldest();
     items.push_back(std::make_shared<MessageItem>(std::move(item)));
     GuiManager::ShowPanel(GuiManager::Instance().guiMessageDialogHandler, *items.back());
+}
+
+void GUIMessageDialog::Start() {
+    const bool isAtStake = std::ranges::any_of(items, [](const auto& item) { return item->onDropped != nullptr; });
+    if (isAtStake && !IsOpen()) TryShow(*items.back());
 }
 
 void GUIMessageDialog::OnClick(GameObject& clicked) {

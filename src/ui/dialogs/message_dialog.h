@@ -24,6 +24,8 @@ public:
 
     void OnBtnClick(std::size_t index);
 
+    // Brings back what the last scene left unanswered, if something is at stake.
+    void Start() override;
     void OnClick(GameObject& clicked) override;
     void OnApplicationQuit() override;
 

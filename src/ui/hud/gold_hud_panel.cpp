@@ -8,6 +8,8 @@
 #include "engine/ui/sprite.h"
 #include "framework/utils.h"
 #include "gameplay/seat/player_controller.h"
+#include "meta/ads/ads.h"
+#include "meta/ads/giftbox_panel.h"
 #include "profile/player_profile.h"
 #include "shell/system.h"
 #include "ui/dialogs/gui_manager.h"
@@ -84,6 +86,8 @@ void KyGoldHudPanel::StartOutOfCoinNotify() {
         ShowShop();
         profile.SetFirstCashShop(true);
     }
+    KyGiftboxPanel* giftbox = KyGiftboxPanel::Instance();
+    if (giftbox && KyAdsVideo::Instance().IsRewardedVideoReady()) giftbox->ShowGiftbox();
 }
 
 void KyGoldHudPanel::PulseAddGold() {
