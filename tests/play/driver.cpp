@@ -32,7 +32,8 @@ std::string MakeTemporaryFolder() {
 }
 
 Frontend MakeFrontend(Driver& driver, const Options& options) {
-    driver.clock.start = options.clock;
+    // Some generators are seeded from the clock's last 16 bits, so the seed moves the start by up to 7 ms.
+    driver.clock.start = {options.clock.ticks + static_cast<std::uint16_t>(options.seed - 1)};
     driver.clock.seed = options.seed;
     driver.system.language = options.language;
     driver.system.reachable = !options.offline;

@@ -1,8 +1,13 @@
 #include "play/game_probe.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
+#include <set>
+
+#include "gameplay/fish/fish.h"
+#include "gameplay/seat/player_controller.h"
 #include "play/driver.h"
+#include "play/seats.h"
 #include "profile/player_profile.h"
 
 namespace sb::play {
@@ -28,20 +33,18 @@ std::string ReadProfile(const std::string& name) {
     return profile->GetByName(name).value_or("");
 }
 
-[[noreturn]] void NotConnected(std::string_view what) {
-    throw Failure(fmt::format("{} is not connected to the game yet: see tests/play/game_probe.cpp", what));
-}
-
-std::string SeatGold(int /*seat*/) {
-    NotConnected("seat.N.gold");
+std::string SeatGold(int seat) {
+    return std::to_string(SeatAt(seat).Gold());
 }
 
 std::string FishCount(Driver& /*driver*/) {
-    NotConnected("fish");
+    return std::to_string(LiveFish().size());
 }
 
 std::string FishIds(Driver& /*driver*/) {
-    NotConnected("fish.ids");
+    std::multiset<int> ids;
+    for (const KyFish* fish : LiveFish()) ids.insert(fish->fishIdentify);
+    return fmt::format("{}", fmt::join(ids, " "));
 }
 
 }  // namespace
@@ -62,10 +65,6 @@ std::function<void(Driver&)> ParseAssignment(std::string_view target, std::strin
         if (!driver.WaitUntil(LoadedProfile)) throw Failure("the profile was never loaded");
         if (!LoadedProfile()->SetByName(name, text)) throw UsageError("the value does not suit the property");
     };
-}
-
-void Autoplay(Driver& /*driver*/, double /*seconds*/) {
-    NotConnected("autoplay");
 }
 
 }  // namespace sb::play

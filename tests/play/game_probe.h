@@ -14,7 +14,4 @@ Query ParseGameQuery(std::string_view text);
 // What writes a value to "profile.NAME", waiting for the profile to load. Throws UsageError for a bad name or value.
 std::function<void(Driver&)> ParseAssignment(std::string_view target, std::string_view value);
 
-// Plays seat 0 as a fair player would, by finger: picks a visible fish, leads it and holds fire; lifts at the end.
-void Autoplay(Driver& driver, double seconds);
-
 }  // namespace sb::play

@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "play/autoplay.h"
 #include "play/driver.h"
 #include "play/game_probe.h"
 #include "play/monkey.h"
