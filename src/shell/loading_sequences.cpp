@@ -17,6 +17,7 @@
 #include "shell/loading_manager.h"
 #include "shell/scenes.h"
 #include "shell/system.h"
+#include "ui/dialogs/gui_manager.h"
 
 namespace sb {
 namespace {
@@ -54,6 +55,16 @@ void SetUpFonts() {
     localization->SetLocale(KyLocalization::GetLanguage("English"));
 }
 
+void AskForRatingIfDue() {
+    constexpr std::int64_t kNeverAgain = -1;
+    KyPlayerProfile& profile = KyPlayerProfile::Instance();
+    if (KySystem::Instance().isActiveRating == 0 || profile.LastTimeShowRating() == kNeverAgain) return;
+    const int hoursToWait = profile.CountingShowRating() == 1 ? 8 : 40;
+    if (Time::Now().HoursSince({profile.LastTimeShowRating()}) < hoursToWait) return;
+    GuiManager::ShowPanel(GuiManager::Instance().guiRating);
+    profile.SetLastTimeShowRating(Time::Now().ticks);
+}
+
 }  // namespace
 
 void KyLoading_SplashToMM::Update(int step) {
@@ -62,6 +73,7 @@ void KyLoading_SplashToMM::Update(int step) {
     switch (step) {
         case 1:
             SetUpProfile();
+            system.GetLocation();
             ConfigManager::Init1();
             break;
         case 2: ConfigManager::Init2(); break;
@@ -84,7 +96,11 @@ void KyLoading_SplashToMM::Update(int step) {
             system.GetServerSetting();
             break;
         case 9: World::Get().LoadScene(KyScenes::MainMenu); break;
-        case 10: KyIAP::Instance().Init(); break;
+        case 10:
+            KyIAP::Instance().Init();
+            KySystem::CheckAndShowUIDaily();
+            system.LuckyGold();
+            break;
         default: break;
     }
 }
@@ -98,6 +114,7 @@ void KyLoading_SplashToMM::WarmUpTweens() {
 void KyLoading_GPToMM::Update(int step) {
     KyLoading::Update(step);
     if (step == 1) World::Get().LoadScene(KyScenes::MainMenu);
+    if (step == 2) AskForRatingIfDue();
 }
 
 void KyLoading_MMToSingle::Update(int step) {

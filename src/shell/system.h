@@ -41,11 +41,24 @@ public:
     // The player's own choice, which holds over the device's language and the country.
     static std::optional<KyLocalization::Language> PickedLanguage();
     void PickLanguage(KyLocalization::Language language);
+    KyLocalization::Language LanguageInUse() const;
+    // Finds out, once for each install, whether the player is in Vietnam.
+    void GetLocation();
 
+    // Shows the daily gift when a day has passed since the last.
+    static void CheckAndShowUIDaily();
+    // Plans the lucky gold, or offers it when it is due.
+    void LuckyGold();
     void ScheduleDailyGiftNotifications() const;
     void RegisterNotifyLuckyGold(DateTime time) const;
     // Announces double gold at the next 16:00, if the promotion lasts until then.
     static void NotifyPromote(float rate, DateTime promoteEnd);
+
+    // Moves the player's gold and level to the game server, for another application to take over.
+    static void StorePlayerData(std::string targetApp, std::function<void(const std::string&)> successCallback,
+                                std::function<void()> failCallback);
+    // Takes over what the game server holds.
+    static void RestorePlayerData(std::function<void()> successCallback, std::function<void()> failCallback);
 
     Random randomGenerator;
     std::string appIdentifier;
@@ -70,6 +83,8 @@ public:
     Signal<> languageChanged;
 
 private:
+    void OnCountryFound(const std::string& country);
+    void TurnVietnameseForCountry();
     void CheckPromotion() const;
 };
 

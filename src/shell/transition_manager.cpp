@@ -111,7 +111,7 @@ void TransitionManager::SetGamePaused() {
 }
 
 bool TransitionManager::IsBusy() const {
-    return presentingSS_ || showingStory_ || fadeOutScene_ || actionDelegate_ || fadeInScene_ || gamePaused_;
+    return presentingSS_ || showingStory_ || IsLeaving() || fadeInScene_ || gamePaused_;
 }
 
 void TransitionManager::DoSplashScreens() {

@@ -28,6 +28,7 @@ using LoadingLevelDelegate = std::function<void()>;
 
 // Draw depths of what covers a whole scene, back to front.
 namespace OverlayDepth {
+inline constexpr int kNativeDialog = 900;
 inline constexpr int kSplashBackground = 1000;
 inline constexpr int kSplashLogo = 1010;
 inline constexpr int kFade = 1015;
@@ -59,6 +60,8 @@ public:
 
     // Something stands between the player and the scene; the fade takes every touch meanwhile.
     bool IsBusy() const;
+    // The screen is going black, or is black while an action works.
+    bool IsLeaving() const { return fadeOutScene_ || actionDelegate_; }
     // Scenes are never streamed.
     bool WaitingStreamedScene() const { return false; }
     float LoadingProgress() const { return 0; }

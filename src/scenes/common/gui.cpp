@@ -51,12 +51,16 @@ GuiManager& AddGui() {
     GameObject& root = AddUiRoot("GuiManager");
     auto& gui = root.Add<GuiManager>();
     gui.uiCamera = AddUiCamera();
-    Sprite& backdrop = theme::Picture(root, "BlackBorder", "white", Vec2(0), kScreenSize + 16.0f);
-    backdrop.color = kBackdropColor;
-    gui.blackBorder = theme::MakeTouchable(backdrop);
+    gui.blackBorder = AddBackdrop(root);
     gui.blackBorder->SetActive(false);
     gui.guiMessageDialogHandler = AddMessageBox(root);
     return gui;
+}
+
+GameObject& AddBackdrop(GameObject& root) {
+    Sprite& backdrop = theme::Picture(root, "BlackBorder", "white", Vec2(0), kScreenSize + 16.0f);
+    backdrop.color = kBackdropColor;
+    return theme::MakeTouchable(backdrop);
 }
 
 GUIDialogBase& AddDialog(GuiManager& gui, const std::string& dialogPrefab, const DialogStyle& style) {

@@ -10,6 +10,9 @@ class Resources;
 // its HUD goes under the same root, or under a root of its own from AddUiRoot.
 GuiManager& AddGui();
 
+// Darkens the whole screen, and takes the touches meant for it.
+GameObject& AddBackdrop(GameObject& root);
+
 struct DialogStyle {
     // From 0 to 14; a higher one is in front. The message box is in front of all.
     int layer = 5;

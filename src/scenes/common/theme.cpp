@@ -50,6 +50,10 @@ GameObject& Group(GameObject& parent, std::string name, Vec2 at) {
     return parent.AddChild(std::move(name)).SetLocalPosition({at, 0});
 }
 
+void SetDepth(GameObject& object, int depth) {
+    for (Widget* widget : object.GetAllInChildren<Widget>(Inactive::Include)) widget->depth = depth;
+}
+
 Sprite& Picture(GameObject& parent, std::string name, std::string_view sprite, Vec2 at, Vec2 size) {
     GameObject& object = Group(parent, std::move(name), at);
     return size == Vec2(0) ? object.Add<Sprite>(sprite) : object.Add<Sprite>(sprite, size);

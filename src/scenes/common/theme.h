@@ -40,6 +40,9 @@ void RegisterFonts(Resources& resources);
 // An empty child.
 GameObject& Group(GameObject& parent, std::string name, Vec2 at = Vec2(0));
 
+// Gives every widget at or under the object one draw depth.
+void SetDepth(GameObject& object, int depth);
+
 // At the picture's own size, unless one is given.
 Sprite& Picture(GameObject& parent, std::string name, std::string_view sprite, Vec2 at = Vec2(0), Vec2 size = Vec2(0));
 // As large as fits the box, about its middle.

@@ -1,6 +1,7 @@
 #include "scenes/table/single_scene.h"
 
 #include "engine/engine.h"
+#include "scenes/common/game_menu.h"
 #include "scenes/table/hud.h"
 #include "scenes/table/table.h"
 #include "shell/scenes.h"
@@ -18,6 +19,7 @@ void BuildSingleScene() {
     AddGunPanel(console, seat);
     AddGoldPanel(console, &seat);
     AddSkillPanel(console, seat);
+    AddGameMenu(table.gui);
 }
 
 }  // namespace

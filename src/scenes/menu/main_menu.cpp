@@ -1,0 +1,171 @@
+#include "scenes/menu/main_menu.h"
+
+#include <array>
+
+#include "engine/engine.h"
+#include "engine/render/animated_sprite.h"
+#include "scenes/common/game_menu.h"
+#include "scenes/common/gui.h"
+#include "scenes/common/stage.h"
+#include "scenes/common/theme.h"
+#include "scenes/store/store.h"
+#include "scenes/table/hud.h"
+#include "scenes/table/sea.h"
+#include "shell/scenes.h"
+#include "ui/menus/language_selection.h"
+#include "ui/menus/main_menu_panel.h"
+#include "ui/menus/swimming_school.h"
+
+namespace sb {
+namespace {
+
+using theme::Tone;
+
+constexpr int kDailyGiftText = 20010;
+
+constexpr Vec2 kTitlePlace{0, 212};
+constexpr Vec2 kCardSize{212, 264};
+constexpr float kCardPitch = 230;
+constexpr float kCardY = -62;
+
+struct ModeCard {
+    const char* button;
+    const char* emblem;
+    int name;
+    int description;
+};
+
+constexpr std::array<ModeCard, 5> kModes{{
+    {"SingleModeBtn", "mode_single", 20000, 20001},
+    {"MultiModeBtn", "mode_multi", 20002, 20003},
+    {"OnlineModebtn", "mode_online", 20004, 20005},
+    {"DiamondModebtn", "mode_diamond", 20006, 20007},
+    {"LanModeBtn", "mode_lan", 20008, 20009},
+}};
+
+struct School {
+    const char* creature;
+    int count;
+    float speed;
+    float spacing;
+    float spread;
+    float lowestLane;
+    float highestLane;
+};
+
+// Back to front. They keep to the open water above and below the cards.
+constexpr std::array<School, 9> kSchools{{
+    {"fish_ray", 1, 1.3f, 0, 0, -7.5f, -6},
+    {"fish_shark", 1, 1.7f, 0, 0, 3, 7},
+    {"fish_golden_turtle", 1, 0.9f, 0, 0, -7.5f, -6.5f},
+    {"fish_turtle", 1, 1.0f, 0, 0, 2.5f, 6},
+    {"fish_sardine", 9, 3.0f, 0.8f, 0.9f, 3, 7.5f},
+    {"fish_butterfly", 3, 1.8f, 2.0f, 0.4f, 2.5f, 7},
+    {"fish_tang", 4, 2.2f, 1.9f, 0.3f, -7.5f, -6},
+    {"fish_puffer", 1, 1.2f, 0, 0, 2.5f, 7},
+    {"fish_clown", 5, 2.0f, 2.1f, 0, -7.5f, -6.5f},
+}};
+
+void AddSwimmers() {
+    GameObject& swimmers = GameObject::Create("Swimmers");
+    for (const School& kind : kSchools) {
+        auto& school = swimmers.AddChild(kind.creature).Add<SwimmingSchool>();
+        school.speed = kind.speed;
+        school.spacing = kind.spacing;
+        school.spread = kind.spread;
+        school.lowestLane = kind.lowestLane;
+        school.highestLane = kind.highestLane;
+        for (int i = 0; i < kind.count; ++i) {
+            school.Object().AddChild("Swimmer").Add<AnimatedSprite>(kind.creature, TableDepth::kFish).Play("swim", i);
+        }
+    }
+}
+
+// There and back, for as long as the scene lasts.
+void Sway(Tween& tween) {
+    tween.Eased(Ease::InOutSine).Loops(Tween::kForever, Tween::Loop::PingPong);
+}
+
+void AddTitle(GameObject& panel) {
+    Sprite& title = theme::Picture(panel, "Title", "title", kTitlePlace);
+    Sway(Tween::MoveTo(title, title.Object(), {kTitlePlace + Vec2(0, 10), 0}, 2.2f));
+}
+
+void AddModeCard(GameObject& panel, const ModeCard& mode, float x, bool leads) {
+    GameObject& face = theme::FaceOf(theme::BareButton(panel, mode.button, {x, kCardY}, kCardSize));
+    theme::Picture(face, "Background", "plate", Vec2(0), kCardSize);
+    Sprite& glow = theme::Picture(face, "Glow", "glow", {0, 46}, {210, 180});
+    glow.color = Color::Hex(leads ? 0xffd060 : 0x58c4ff, 0.55f);
+    Sprite& emblem = theme::Picture(face, "Emblem", mode.emblem, {0, 48});
+    if (leads) Sway(Tween::ScaleTo(emblem, emblem.Object(), Vec3(1.06f), 0.9f));
+    theme::Picture(face, "Band", leads ? "button_green" : "button_blue", {0, -56}, {188, 56});
+    theme::Caption(face, "Name", mode.name, {.at = {0, -53}, .box = {160, 40}, .size = 25});
+    theme::Caption(face, "Description", mode.description,
+                   {.at = {0, -100}, .box = {180, 26}, .size = 18, .tone = Tone::Soft});
+}
+
+GameObject& AddDailyGiftButton(GameObject& panel) {
+    GameObject& button = theme::BareButton(panel, "DailyGiftBtn", {496, -306}, {252, 80});
+    GameObject& face = theme::FaceOf(button);
+    theme::Picture(face, "Background", "plate_pill", {0, -12}, {252, 56});
+    theme::Caption(face, "Label", kDailyGiftText, {.at = {-36, -11}, .box = {146, 40}, .size = 24, .tone = Tone::Gold});
+    Sprite& gift = theme::Icon(face, "Gift", "gift_box", {82, 4}, Vec2(100));
+    gift.Object().SetLocalEulerAngles({0, 0, -5});
+    Sway(Tween::RotateTo(gift, gift.Object(), FromEuler({0, 0, 5}), 0.8f));
+    return button;
+}
+
+void AddDialogButtons(GuiManager& gui, GameObject& panel) {
+    const Vec2 corner{-kMenuButtonPlace.x, kMenuButtonPlace.y};
+    theme::OnClick(theme::RoundButton(panel, "OptionBtn", "icon_options", corner),
+                   [slot = gui.guiOptionDialogHandler] { GuiManager::ShowPanel(slot); });
+    theme::OnClick(theme::RoundButton(panel, "HelpBtn", "icon_help", corner + Vec2(76, 0)),
+                   [slot = gui.guiHelp] { GuiManager::ShowPanel(slot); });
+}
+
+void AddLanguageSelection(GuiManager& gui) {
+    GameObject& root = theme::Group(gui.Object(), "LanguageSelection", kMenuButtonPlace);
+    auto& menu = root.Add<KyLanguageSelection>();
+    const auto addFlag = [&menu](GameObject& parent, const char* name, float y, void (KyLanguageSelection::*act)()) {
+        GameObject& button = theme::PictureButton(parent, name, "menu_english", {0, y});
+        theme::OnClick(button, [&menu, act] { (menu.*act)(); });
+        return button.GetInChildren<Sprite>();
+    };
+    menu.iconLanguage = addFlag(root, "LanguageBtn", 0, &KyLanguageSelection::OnChangeLanquage);
+    GameObject& plate = AddSlidingPlate(menu, *root.FindChild("LanguageBtn"), {88, 160}, 0);
+    menu.languageNew = {addFlag(plate, "Language1Btn", 36, &KyLanguageSelection::OnLanquage1),
+                        addFlag(plate, "Language2Btn", -36, &KyLanguageSelection::OnLanquage2)};
+    theme::SetDepth(root, kSlideMenuDepth);
+}
+
+void BuildMainMenu() {
+    AddTableCamera("Main Camera");
+    GuiManager& gui = AddGui();
+    AddShellBasics(gui);
+    AddSea("sea_menu");
+    AddSwimmers();
+
+    GameObject& panel = theme::Group(gui.Object(), "MainMenuPanel");
+    panel.Add<KyMainMenuManager>();
+    panel.Add<KySceneEnum>();
+    auto& menu = panel.Add<KyMainMenuPanel>();
+    AddTitle(panel);
+    float x = -kCardPitch * static_cast<float>(kModes.size() - 1) / 2;
+    for (const ModeCard& mode : kModes) {
+        AddModeCard(panel, mode, x, &mode == &kModes.front());
+        x += kCardPitch;
+    }
+    menu.dailyGiftBtn = AddDailyGiftButton(panel);
+    AddGoldPanel(panel, nullptr, {.at = {-488, -318}});
+    AddShop(gui);
+    AddDialogButtons(gui, panel);
+    AddLanguageSelection(gui);
+}
+
+}  // namespace
+
+void RegisterMainMenu(Engine& engine) {
+    engine.world.RegisterScene(KyScenes::MainMenu, BuildMainMenu);
+}
+
+}  // namespace sb

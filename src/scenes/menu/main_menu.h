@@ -1,0 +1,9 @@
+#pragma once
+
+namespace sb {
+
+class Engine;
+
+void RegisterMainMenu(Engine& engine);
+
+}  // namespace sb

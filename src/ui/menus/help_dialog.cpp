@@ -1,0 +1,122 @@
+#include "ui/menus/help_dialog.h"
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "engine/input/pointer_router.h"
+#include "engine/physics/collider.h"
+#include "gameplay/seasons/season_manager.h"
+#include "shell/system.h"
+#include "ui/dialogs/gui_manager.h"
+
+namespace sb {
+
+void UIHelpNavigator::Awake() {
+    for (std::size_t page = 0; page < pages_.size(); ++page) {
+        pages_[page] = pageContainer->FindChild("Page" + std::to_string(page));
+        if (const GameObject* dot = pagerContainer->FindChild("Pager" + std::to_string(page))) {
+            pagers_[page] = dot->GetInChildren<Sprite>(Inactive::Include);
+        }
+    }
+}
+
+void UIHelpNavigator::Update() {
+    if (!isScrolling_) return;
+    const float step = AUTO_SCROLLING_SPEED * Time::DeltaTime();
+    const float x = std::clamp(finishX_, X() - step, X() + step);
+    isScrolling_ = x != finishX_;
+    ScrollTo(x);
+}
+
+void UIHelpNavigator::OnDrag(const Pointer& pointer) {
+    if (currentHelp_.empty()) return;
+    const auto lastPageX = static_cast<float>(PAGE_WIDTH - PAGE_WIDTH * NumberPages());
+    ScrollTo(std::clamp(X() + pointer.delta.x * DRAG_SCROLLING_SPEED * Time::DeltaTime(), lastPageX, 0.0f));
+}
+
+void UIHelpNavigator::Setup() {
+    const PageList& list = ListForScene();
+    currentHelp_ = list.empty() ? defaultHelp : list;
+    if (currentHelp_.empty()) return;
+    if (Collider* collider = Object().Get<Collider>()) collider->SetEnabled(true);
+
+    for (int page = 0; page < TOTAL_PAGES; ++page) {
+        const auto place = std::ranges::find(currentHelp_, page) - currentHelp_.begin();
+        const auto layOut = [&](GameObject& object, int pitch) {
+            object.SetActive(place < NumberPages());
+            object.SetLocalPosition({place * pitch, 0, 0});
+        };
+        layOut(*pages_[static_cast<std::size_t>(page)], PAGE_WIDTH);
+        layOut(*pagerContainer->FindChild("Pager" + std::to_string(page)), PAGER_WIDTH);
+    }
+    pagerContainer->SetLocalPosition({-PAGER_WIDTH / 2 * NumberPages(), pagerContainer->LocalPosition().y, 0});
+    pageContainer->SetLocalPosition(Vec3(0));
+    isScrolling_ = false;
+    ResetOnOpen();
+}
+
+void UIHelpNavigator::ResetOnOpen() {
+    MarkPage(0);
+    ScrollTo(X());
+}
+
+const UIHelpNavigator::PageList& UIHelpNavigator::ListForScene() const {
+    switch (KySystem::GetCurrentPlayerMode()) {
+        case KyPlayerMode::Single: return singleHelp;
+        case KyPlayerMode::Online: return onlineHelp;
+        case KyPlayerMode::Multi: return multiHelp;
+        case KyPlayerMode::None: break;
+    }
+    return defaultHelp;
+}
+
+void UIHelpNavigator::Press() {
+    pressedX_ = X();
+}
+
+// The least pull towards the later pages goes on to the next; any other release settles on the page at the left edge.
+void UIHelpNavigator::Release() {
+    const int scrolled = static_cast<int>(-X());
+    int page = scrolled / PAGE_WIDTH;
+    if (X() < pressedX_ && scrolled % PAGE_WIDTH >= DRAG_THRESHOLD_WIDTH) page = std::min(page + 1, NumberPages() - 1);
+    finishX_ = static_cast<float>(-PAGE_WIDTH * page);
+    isScrolling_ = true;
+}
+
+void UIHelpNavigator::Nudge(float shift) {
+    Press();
+    pageContainer->SetLocalPosition(pageContainer->LocalPosition() + kRight * shift);
+    Release();
+}
+
+void UIHelpNavigator::ScrollTo(float x) {
+    const Vec3 at = pageContainer->LocalPosition();
+    pageContainer->SetLocalPosition({x, at.y, at.z});
+    if (const int page = static_cast<int>(-x) / PAGE_WIDTH; page != currentPage_) MarkPage(page);
+    arrowLeft->SetActive(currentPage_ > 0);
+    arrowRight->SetActive(currentPage_ < NumberPages() - 1);
+}
+
+void UIHelpNavigator::MarkPage(int page) {
+    currentPage_ = page;
+    int place = 0;
+    for (const int shown : currentHelp_) {
+        const char* sprite = place++ == page ? "multi_tutorial_map_on" : "multi_tutorial_map_off";
+        pagers_.at(static_cast<std::size_t>(shown))->SetSprite(sprite);
+    }
+}
+
+void UIHelpHandler::OnBeginShow(const std::any& parameter) {
+    startSeasonAfterClose_ = parameter.has_value() && std::any_cast<bool>(parameter);
+    navigator->Setup();
+}
+
+void UIHelpHandler::OnBeginHide(const std::any& /*parameter*/) {
+    if (startSeasonAfterClose_) KyFishSeasonManager::Instance().StartSeason();
+}
+
+void UIHelpHandler::OnClick(GameObject& clicked) {
+    if (clicked.Name() == "BtnClose") GuiManager::HidePanel(GuiManager::Instance().guiHelp);
+}
+
+}  // namespace sb

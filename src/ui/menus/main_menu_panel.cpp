@@ -1,0 +1,24 @@
+#include "ui/menus/main_menu_panel.h"
+
+#include "shell/scene_manager.h"
+#include "shell/scenes.h"
+#include "ui/dialogs/gui_manager.h"
+
+namespace sb {
+
+void KyMainMenuPanel::OnClick(GameObject& clicked) {
+    const std::string& name = clicked.Name();
+    if (name == "SingleModeBtn") {
+        SceneManager::Instance().LoadSceneWithLoading(KyScenes::Single);
+    } else if (name == "MultiModeBtn") {
+        SceneManager::Instance().LoadSceneWithLoading(KyScenes::Multi);
+    } else if (name == "DailyGiftBtn") {
+        GuiManager::ShowPanel(GuiManager::Instance().guiDailyGift);
+    }
+}
+
+void KyMainMenuPanel::OnMultiPlayClick() {
+    GuiManager::ShowPanel(GuiManager::Instance().guiOnlinePlay);
+}
+
+}  // namespace sb
