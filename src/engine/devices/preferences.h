@@ -23,6 +23,7 @@ public:
 
     // Writes the store if it has changed. After a failure it is still changed, so the next call tries again.
     bool Save();
+    bool HasChanges() const { return changed_; }
 
 protected:
     virtual bool Write(const Values& values) = 0;
