@@ -14,6 +14,7 @@
 #include "ui/hud/gun_hud_panel.h"
 #include "ui/hud/player_hud_panel.h"
 #include "ui/hud/skill_panel.h"
+#include "ui/notices/notices.h"
 
 // The seat's life, fingers, gold, kills and levels. Its guns and special weapons are in player_weapons.cpp.
 namespace sb {
@@ -221,6 +222,7 @@ void KyPlayerController::LevelUp() {
     const int reward = currentLevel_->gold;
     SetLevel(Level() + 1);
     if (playerHudPanel) playerHudPanel->UpdateUI();
+    GuiManager::ShowPanel(GuiManager::Instance().guiLevelUp, UILevelUpParams{Level(), reward});
     SpawnCollectGold(reward);
     LoadLevelRecords();
 }

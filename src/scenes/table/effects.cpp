@@ -20,13 +20,12 @@ constexpr Color kGoldLight = Color::Hex(0xffd95a);
 void BuildCollectible(GameObject& root, std::string_view sprite, float size, Color light, std::string_view type = {}) {
     auto& trail = root.Add<ParticleEmitter>("particle_sparkle", kTrailDepth);
     trail.emit = true;
-    trail.rate = 50;
+    trail.rate = 40;
     trail.energy = {0.15f, 0.3f};
     trail.size = {size * 0.3f * kUiUnitsPerPixel, size * 0.6f * kUiUnitsPerPixel};
     trail.extent = Vec3(size, size, 0) * 0.6f * kUiUnitsPerPixel;
     trail.fadeShare = 0.8f;
     trail.color = light;
-    trail.additive = true;
 
     Sprite& glow = theme::Picture(root, "Glow", "glow", Vec2(0), Vec2(size * 2.2f));
     glow.color = light.WithAlpha(0.55f);

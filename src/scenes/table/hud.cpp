@@ -52,9 +52,9 @@ void AddDeck(KyGunHudPanel& panel, const GunPanelStyle& style) {
 // Returns the button, which is hidden whole while its weapon is not to be had.
 GameObject& AddWeaponButton(GameObject& panel, const std::string& name, std::string_view icon, Vec2 at, Candy candy,
                             float size) {
-    Sprite& socket = theme::Picture(panel, name + "Socket", "round_grey", at, Vec2(size * 0.86f));
-    socket.color = Color::Hex(0x2a4a70, 0.7f);
-    theme::Icon(socket.Object(), "Outline", icon, Vec2(0), Vec2(size * 0.5f)).color = Color::Hex(0x6f9cc8, 0.45f);
+    Sprite& socket = theme::Picture(panel, name + "Socket", "plate_pill", at, Vec2(kPlateHeight));
+    socket.Object().SetLocalScale(Vec3(size * 0.84f / kPlateHeight));
+    theme::Icon(socket.Object(), "Outline", icon, Vec2(0), Vec2(36)).color = Color::Hex(0x9fc4e8, 0.4f);
     GameObject& button = theme::RoundButton(panel, name, icon, at, candy, size);
     theme::FaceOf(button).FindChild("Icon")->Get<Sprite>()->FitInto(Vec2(size * 0.72f));
     return button;

@@ -27,7 +27,13 @@ constexpr Vec2 kVents[] = {{-14, 3.5f}, {-12.5f, -6}, {13.5f, 4.5f}, {13, -5.5f}
 
 SharedMesh WaterMesh() {
     auto mesh = std::make_shared<Mesh>(Mesh::Grid(kWaterSize, kColumns, kRows));
-    for (Vec2& uv : mesh->uv) uv = (uv - 0.5f) * kWaterSize / kTableSize + 0.5f;
+    // From the first line of the grid that is out of sight, the sea bed repeats in mirror image.
+    const Vec2 cell = kWaterSize / Vec2(kColumns, kRows);
+    const Vec2 mirror = glm::ceil(kTableSize / 2.0f / cell - 0.01f) * cell;
+    for (Vec2& uv : mesh->uv) {
+        const Vec2 place = (uv - 0.5f) * kWaterSize;
+        uv = (2.0f * glm::clamp(place, -mirror, mirror) - place) / kTableSize + 0.5f;
+    }
     return mesh;
 }
 
