@@ -48,7 +48,8 @@ in vec2 at;
 in vec4 shade;
 void main() { result = texture(picture, at) * shade; })"};
 
-// Two copies of the web drift through each other, and flare where their lines cross.
+// Two copies of the web drift through each other, and flare where their lines cross. Crests and troughs
+// gleam alike, since a dark ripple would look like a stain.
 constexpr Sources kWater{R"(
 out vec2 bedAt;
 out vec4 webAt;
@@ -60,8 +61,9 @@ void main() {
     bedAt = uv + height * vec2(0.004, 0.007);
     vec2 web = (uv + height * vec2(0.010, 0.018)) * parameters.zw;
     webAt = vec4(web + parameters.xy, web.yx * 0.71 + vec2(0.37, 0.0) - parameters.xy);
-    shade = vec4(color.rgb * (1.0 + 0.14 * height), color.a);
-    light = tint.rgb * tint.a * color.a * max(1.0 + 0.8 * height, 0.0);
+    float gleam = min(abs(height), 1.2);
+    shade = vec4(color.rgb * (1.0 + 0.14 * gleam), color.a);
+    light = tint.rgb * tint.a * color.a * (1.0 + 1.5 * gleam);
 })",
                          R"(
 in vec2 bedAt;

@@ -18,7 +18,7 @@ constexpr int kRows = 40;
 // Below everything that swims, however high the ripples.
 constexpr float kSeaLevel = -5;
 
-constexpr Vec2 kLightTiles{1.9f, 1.07f};
+constexpr Vec2 kLightTiles{2.2f, 1.24f};
 constexpr Vec2 kLightDrift{0.016f, 0.009f};
 constexpr Color kLightColor = Color::Hex(0xD8F8FF, 0.11f);
 
@@ -56,8 +56,8 @@ void AddWater(GameObject& water, std::string_view texture) {
     auto& ripples = water.Add<RippleMesh>();
     ripples.cols = kColumns;
     ripples.rows = kRows;
-    ripples.dampner = 0.9f;
-    ripples.maxWaveHeight = 1.6f;
+    ripples.dampner = 0.94f;
+    ripples.maxWaveHeight = 3;
     water.Add<MeshCollider>(std::make_shared<Mesh>(Mesh::Grid(kWaterSize, 1, 1)));
     water.Add<RippleInput>();
 }
@@ -69,11 +69,11 @@ void AddBubbles(GameObject& sea, Vec2 place, Vec2 spread, int burst) {
     bubbles.burst = burst;
     bubbles.extent = {spread.x, 0, spread.y};
     bubbles.energy = {2, 3.6f};
-    bubbles.size = {0.08f, 0.22f};
+    bubbles.size = {0.14f, 0.3f};
     bubbles.growth = 0.3f;
     bubbles.velocity = {0, 0, 0.7f};
     bubbles.speed = {0.05f, 0.35f};
-    bubbles.color = kWhite.WithAlpha(0.7f);
+    bubbles.color = kWhite.WithAlpha(0.85f);
 
     const auto& timer = vent.Add<KyBubble>();
     bubbles.particles.reserve(burst * (static_cast<int>(bubbles.energy.max / timer.minDelay) + 1));
