@@ -124,7 +124,7 @@ protected:
     static void ExpectLively(const Showing& showing) {
         constexpr int kUnderWayAfter = 10;
         const std::span counts = std::span(showing.counts).subspan(kUnderWayAfter);
-        EXPECT_GE(std::ranges::min(counts), 12);
+        EXPECT_GE(std::ranges::min(counts), 15);
         EXPECT_GE(std::accumulate(counts.begin(), counts.end(), 0) / std::ssize(counts), 20);
     }
 };
