@@ -29,8 +29,8 @@ T& FindOrCreate(Ref<T>& cache, std::string_view namePrefix, std::string_view nam
 }  // namespace detail
 
 // Base of the game's managers. One that no scene holds is made on first use, and dies with that scene.
-template <class T>
-class SingletonMono : public Component {
+template <class T, class Base = Component>
+class SingletonMono : public Base {
 public:
     static T& Instance() {
         T* live = singleton_.Get();
@@ -41,7 +41,7 @@ public:
     static bool IsInstanceValid() { return singleton_.Get() != nullptr; }
 
     // Names the object after the manager.
-    void Reset() { Object().SetName(TypeName<T>()); }
+    void Reset() { this->Object().SetName(TypeName<T>()); }
 
 private:
     static inline Ref<T> singleton_;
