@@ -1,6 +1,7 @@
 #include "scenes/match/room_picker.h"
 
 #include "engine/resources.h"
+#include "engine/ui/spin.h"
 #include "net/online/room_picker.h"
 #include "scenes/common/theme.h"
 #include "ui/hud/gold_hud_panel.h"
@@ -83,7 +84,7 @@ void BuildRoomPicker(GameObject& root) {
 
     picker.waitingObject = theme::Group(content, "Waiting");
     theme::Picture(*picker.waitingObject, "Shade", "glow", {0, 11}, Vec2(170)).color = Color::Hex(0x020c1c);
-    theme::Spinner(*picker.waitingObject, "Spinner", {0, 11}, 80);
+    theme::Picture(*picker.waitingObject, "Spinner", "spinner", {0, 11}, Vec2(80)).Object().Add<Spin>(300);
     theme::CloseButton(content, "BtnClose");
 }
 
