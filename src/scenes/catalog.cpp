@@ -5,6 +5,8 @@
 #include "scenes/common/theme.h"
 #include "scenes/dialogs/shell_dialogs.h"
 #include "scenes/intro.h"
+#include "scenes/match/match_scene.h"
+#include "scenes/match/room_picker.h"
 #include "scenes/menu/main_menu.h"
 #include "scenes/store/store.h"
 #include "scenes/table/effects.h"
@@ -19,6 +21,8 @@ void RegisterContent(Engine& engine) {
     RegisterEffects(engine);
     RegisterGuns(engine);
     RegisterSingleScene(engine);
+    RegisterMatchScene(engine);
+    RegisterRoomPicker(engine.resources);
     RegisterFishTemplates(engine.resources);
     RegisterMessageBox(engine.resources);
     RegisterStore(engine.resources);

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "framework/parse.h"
 #include "gameplay/fish/fish.h"
 #include "gameplay/seat/player_controller.h"
 #include "play/driver.h"
@@ -33,6 +34,15 @@ std::string ReadProfile(const std::string& name) {
     return profile->GetByName(name).value_or("");
 }
 
+// The N of "seat.N.gold".
+std::optional<int> SeatNamedIn(std::string_view text) {
+    constexpr int kSeatCount = 4;
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        if (text == fmt::format("seat.{}.gold", seat)) return seat;
+    }
+    return std::nullopt;
+}
+
 std::string SeatGold(int seat) {
     return std::to_string(SeatAt(seat).Gold());
 }
@@ -50,17 +60,19 @@ std::string FishIds(Driver& /*driver*/) {
 }  // namespace
 
 Query ParseGameQuery(std::string_view text) {
-    constexpr int kSeatCount = 4;
     if (text == "fish") return FishCount;
     if (text == "fish.ids") return FishIds;
-    for (int seat = 0; seat < kSeatCount; ++seat) {
-        if (text == fmt::format("seat.{}.gold", seat)) return [seat](Driver&) { return SeatGold(seat); };
-    }
+    if (const auto seat = SeatNamedIn(text)) return [seat](Driver&) { return SeatGold(*seat); };
     if (text.starts_with(kProfilePrefix)) return [name = PropertyName(text)](Driver&) { return ReadProfile(name); };
     return {};
 }
 
 std::function<void(Driver&)> ParseAssignment(std::string_view target, std::string_view value) {
+    if (const auto seat = SeatNamedIn(target)) {
+        const auto gold = ParseNumber<int>(value);
+        if (!gold) throw UsageError("a seat's gold is an integer");
+        return [seat, gold](Driver&) { SeatAt(*seat).SetGold(*gold); };
+    }
     return [name = PropertyName(target), text = std::string(value)](Driver& driver) {
         if (!driver.WaitUntil(LoadedProfile)) throw Failure("the profile was never loaded");
         if (!LoadedProfile()->SetByName(name, text)) throw UsageError("the value does not suit the property");

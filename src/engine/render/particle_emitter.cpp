@@ -17,7 +17,7 @@ void ParticleEmitter::Emit(int count) {
         Particle particle{.position = Object().Position(), .color = color};
         for (int axis = 0; axis < 3; ++axis) particle.position[axis] += extent[axis] * pick({-0.5f, 0.5f});
         const Vec3 direction = AngleAxis(pick({0, 360}), kUp) * kForward;
-        particle.velocity = velocity + direction * pick(speed);
+        particle.velocity = Object().Rotation() * velocity + direction * pick(speed);
         particle.size = pick(size);
         particle.energy = particle.startEnergy = pick(energy);
         particles.push_back(particle);

@@ -45,7 +45,7 @@ public:
     Range size{1, 1};
     // Particles are born within this box about the object.
     Vec3 extent{0};
-    // Each starts with `velocity`, plus `speed` in a random direction of the table's plane.
+    // Each starts with `velocity`, turned as the object is, plus `speed` in a random direction of the table's plane.
     Vec3 velocity{0};
     Range speed{0, 0};
     // The share of its velocity that a particle loses in a second, and of its size that it gains.

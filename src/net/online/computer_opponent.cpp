@@ -131,7 +131,8 @@ void KyAIAutoPlay::ChooseGun(const std::vector<int>& guns) {
 }
 
 void KyAIAutoPlay::ConsiderSwitchingGun() {
-    const bool isInclined = random_.Next(kDraw) <= (MountedGunID() == kLargestGun ? kLeavesLargestGunUpTo : kSwitchesUpTo);
+    const bool isInclined =
+        random_.Next(kDraw) <= (MountedGunID() == kLargestGun ? kLeavesLargestGunUpTo : kSwitchesUpTo);
     if (isInclined && oldbulletId >= 1 && oldbulletId != bulletID) playerOnline->ProcessLanCurrentGun(bulletID);
 }
 

@@ -8,21 +8,17 @@
 namespace sb {
 
 void UIOnlineFinalScore::Start() {
-    isCanClose = false;
+    AllowClosing(false);
     Object().SetActive(false);
 }
 
 void UIOnlineFinalScore::Show(MatchOnlineResult matchResult, int score) {
-    isCanClose = false;
+    AllowClosing(false);
     Object().SetActive(true);
     switch (matchResult) {
-        case MatchOnlineResult::WIN:
-            scoreLbl->SetText(std::to_string(score));
-            return Present(*winObj, "win");
+        case MatchOnlineResult::WIN: scoreLbl->SetText(std::to_string(score)); return Present(*winObj, "win");
         case MatchOnlineResult::DEUCE: return Present(*deuceObj, "lose");
-        case MatchOnlineResult::LOSE:
-            loseLbl->SetText(std::to_string(score));
-            return Present(*loseObj, "lose");
+        case MatchOnlineResult::LOSE: loseLbl->SetText(std::to_string(score)); return Present(*loseObj, "lose");
     }
 }
 
@@ -34,10 +30,15 @@ void UIOnlineFinalScore::Present(GameObject& view, std::string_view tweenName) {
 }
 
 void UIOnlineFinalScore::OnShowWinFinish() {
-    isCanClose = true;
+    AllowClosing(true);
     if (const Template* firework = Resources::Get().LoadTemplate("Prefabs/Effect/id_eff_magic_spoof_online")) {
         firework->Instantiate();
     }
+}
+
+void UIOnlineFinalScore::AllowClosing(bool allowed) {
+    isCanClose = allowed;
+    closeButton->SetActive(allowed);
 }
 
 void UIOnlineFinalScore::OnClick(GameObject& clicked) {

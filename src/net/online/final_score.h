@@ -18,7 +18,7 @@ public:
 
     void Show(MatchOnlineResult matchResult, int score);
     void OnShowWinFinish();
-    void OnShowLoseFinish() { isCanClose = true; }
+    void OnShowLoseFinish() { AllowClosing(true); }
     void OnClose();
 
     Ref<GameObject> winObj;
@@ -27,9 +27,12 @@ public:
     Ref<Label> scoreLbl;
     Ref<Label> loseLbl;
     Ref<KySceneOnlineController> sceneOnline;
+    // Shows only while it works.
+    Ref<GameObject> closeButton;
     bool isCanClose = false;
 
 private:
+    void AllowClosing(bool allowed);
     void Present(GameObject& view, std::string_view tweenName);
 };
 

@@ -83,7 +83,8 @@ void KySceneOnlineController::Start() {
     sequenceTime = sequenceTimeSendData = roomData.timeSequenceUpdate;
     timeForPlay = roomData.timePlay;
     ShowClock(timeForPlay);
-    KyFishSeasonManager::Instance().SetSeasonOnlineName(KyUtils::KY_PATH_ROUTE_ONLINE + std::to_string(roomData.routeID));
+    KyFishSeasonManager::Instance().SetSeasonOnlineName(KyUtils::KY_PATH_ROUTE_ONLINE +
+                                                        std::to_string(roomData.routeID));
 
     SeatPlayers();
     if (!playerInfoMe || !BetOfRoomType(roomData.roomType)) return LoseConnection();

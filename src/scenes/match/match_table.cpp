@@ -19,8 +19,9 @@ constexpr float kScoreWidth = 268;
 void AddScore(const Table& table, KyPlayerOnline& seat, std::string_view avatar) {
     const float edge = seat.isMainPlayer ? -1 : 1;
     GameObject& corner = theme::Group(table.hud, seat.Name() + "Score");
-    KyGoldHudPanel& panel = AddGoldPanel(
-        corner, &seat, {.at = kScorePlace * Vec2(1, edge), .width = kScoreWidth, .action = GoldPanelStyle::Action::None});
+    KyGoldHudPanel& panel =
+        AddGoldPanel(corner, &seat,
+                     {.at = kScorePlace * Vec2(1, edge), .width = kScoreWidth, .action = GoldPanelStyle::Action::None});
 
     GameObject& tag = theme::Group(panel.Object(), "NameTag", {32 - kScoreWidth / 2, -58 * edge});
     theme::Icon(tag, "Avatar", avatar, Vec2(0), Vec2(50));
@@ -49,7 +50,8 @@ KyPlayerOnline& AddOpponentSeat(const Table& table, std::string_view avatar) {
 Label& AddClock(GameObject& hud) {
     GameObject& plate = theme::Picture(hud, "Clock", "plate_pill", {452, kMenuButtonPlace.y}, {184, 56}).Object();
     theme::Icon(plate, "Icon", "icon_clock", {-58, 0}, Vec2(32));
-    return theme::Caption(plate, "TimeLabel", "", {.at = {-32, 1}, .size = 34, .tone = theme::Tone::Gold, .align = Label::Align::Left});
+    return theme::Caption(plate, "TimeLabel", "",
+                          {.at = {-32, 1}, .size = 34, .tone = theme::Tone::Gold, .align = Label::Align::Left});
 }
 
 GameObject& AddOverlay(GameObject& parent, std::string_view opponentAvatar) {
@@ -72,7 +74,7 @@ GameObject& AddOverlay(GameObject& parent, std::string_view opponentAvatar) {
 }  // namespace
 
 MatchTable AddMatchTable(std::string_view opponentAvatar) {
-    const Table table = AddTable("sea_online");
+    const Table table = AddTable("sea_match");
     AddGameMenu(table.gui);
     KyPlayerOnline& mine = AddOwnSeat(table);
     KyPlayerOnline& theirs = AddOpponentSeat(table, opponentAvatar);

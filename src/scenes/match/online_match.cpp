@@ -26,7 +26,7 @@ constexpr int kContinueText = 24009;
 constexpr int kDrawNoteText = 24020;
 
 constexpr Vec2 kResultSize{540, 500};
-constexpr Vec2 kEmblemPlace{0, 78};
+constexpr Vec2 kEmblemPlace{0, 86};
 constexpr Vec2 kScorePlace{0, -104};
 constexpr int kResultDepth = kSlideMenuDepth + 5;
 
@@ -45,7 +45,7 @@ void DressName(Label& name, int role) {
 }
 
 GameObject& AddView(GameObject& view, std::string_view emblem, int title, Tone tone) {
-    theme::Picture(view, "Emblem", emblem, kEmblemPlace);
+    theme::Icon(view, "Emblem", emblem, kEmblemPlace, Vec2(190));
     theme::Caption(view, "Title", title, {.at = {0, -42}, .box = {440, 60}, .size = 46, .tone = tone});
     return view;
 }
@@ -74,7 +74,8 @@ UIOnlineFinalScore& AddResultPanel(GameObject& hud) {
 
     GameObject& content = theme::DialogFrame(root, kResultSize, kTimeUpText);
     AddViews(result, content);
-    theme::TextButton(content, "BtnResultClose", kContinueText, {0, -182}, theme::Candy::Green, {240, 64});
+    result.closeButton =
+        theme::TextButton(content, "BtnResultClose", kContinueText, {0, -182}, theme::Candy::Green, {240, 64});
     theme::SetDepth(root, kResultDepth);
 
     const auto addPop = [&](std::string name, float seconds, std::function<void()> onComplete) {

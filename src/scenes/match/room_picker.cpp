@@ -23,12 +23,13 @@ constexpr Vec2 kDiamondCard{248, 340};
 constexpr Vec2 kCardPitch{262, 220};
 constexpr float kCardsY = -18;
 constexpr int kColumns = 3;
-constexpr Color kCoverColor = Color::Hex(0x2a3340, 0.78f);
+constexpr Color kCoverColor = Color::Hex(0x2a3340, 0.68f);
 
 // The button "Pack" + `index` with the room's name and price. Returns its face, for the room's picture.
 GameObject& AddRoom(GameObject& tab, int index, int roomType, Vec2 at, Vec2 size, std::string_view currency) {
     GameObject& face = theme::FaceOf(theme::PictureButton(tab, "Pack" + std::to_string(index), "card", at, size));
-    theme::Caption(face, "Name", kRoomNames + roomType, {.at = {0, size.y / 2 - 30}, .box = {size.x - 32, 34}, .size = 24});
+    theme::Caption(face, "Name", kRoomNames + roomType,
+                   {.at = {0, size.y / 2 - 30}, .box = {size.x - 32, 34}, .size = 24});
     GameObject& price = theme::Picture(face, "Price", "plate_pill", {0, 40 - size.y / 2}, {188, 50}).Object();
     theme::Icon(price, "Currency", currency, {-68, 0}, Vec2(38));
     theme::Caption(price, "Amount", FormatGold(*BetOfRoomType(roomType)),
@@ -83,8 +84,9 @@ void BuildRoomPicker(GameObject& root) {
     AddDiamondRooms(picker, content);
 
     picker.waitingObject = theme::Group(content, "Waiting");
-    theme::Picture(*picker.waitingObject, "Shade", "glow", {0, 11}, Vec2(170)).color = Color::Hex(0x020c1c);
-    theme::Picture(*picker.waitingObject, "Spinner", "spinner", {0, 11}, Vec2(80)).Object().Add<Spin>(300);
+    theme::Picture(*picker.waitingObject, "Shade", "round_grey", {0, 11}, Vec2(104)).color =
+        Color::Hex(0x143a66, 0.92f);
+    theme::Picture(*picker.waitingObject, "Spinner", "spinner", {0, 12}, Vec2(72)).Object().Add<Spin>(300);
     theme::CloseButton(content, "BtnClose");
 }
 

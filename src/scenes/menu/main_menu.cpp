@@ -158,6 +158,7 @@ void BuildMainMenu() {
     menu.dailyGiftBtn = AddDailyGiftButton(panel);
     AddGoldPanel(panel, nullptr, {.at = {-488, -318}});
     AddShop(gui);
+    gui.guiOnlinePlay = AddDialog(gui, "UIOnlinePlay");
     AddDialogButtons(gui, panel);
     AddLanguageSelection(gui);
 }

@@ -61,7 +61,7 @@ Table AddTable(std::string_view sea) {
     AddDeckCamera(*gui.uiCamera);
     AddCollectibles(*gui.uiCamera);
 
-    AddSea(sea);
+    GameObject& seaBed = AddSea(sea);
     AddFishLife();
     AddPool("bullets");
     AddPool("effects");
@@ -73,7 +73,7 @@ Table AddTable(std::string_view sea) {
     GameObject& input = GameObject::Create("InputController");
     input.Add<BoxCollider>(kTouchPlaneSize);
     input.Add<KyInputController>();
-    return {mainCamera, gunCamera, gui, hud};
+    return {mainCamera, gunCamera, gui, hud, seaBed};
 }
 
 GameObject& AddSeatObject(const Table& table, std::string name, const SeatPlace& place) {

@@ -25,6 +25,7 @@ struct Table {
     GuiManager& gui;
     // The root of the HUD, in pixels from the middle of the screen.
     GameObject& hud;
+    GameObject& sea;
 };
 
 // Cameras, sea, fish, pools, managers and touch input: all but the seats and the dialogs.

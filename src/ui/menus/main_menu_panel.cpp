@@ -1,5 +1,6 @@
 #include "ui/menus/main_menu_panel.h"
 
+#include "net/online/room_picker.h"
 #include "shell/scene_manager.h"
 #include "shell/scenes.h"
 #include "ui/dialogs/gui_manager.h"
@@ -12,6 +13,10 @@ void KyMainMenuPanel::OnClick(GameObject& clicked) {
         SceneManager::Instance().LoadSceneWithLoading(KyScenes::Single);
     } else if (name == "MultiModeBtn") {
         SceneManager::Instance().LoadSceneWithLoading(KyScenes::Multi);
+    } else if (name == "OnlineModebtn") {
+        GuiManager::ShowPanel(GuiManager::Instance().guiOnlinePlay, UIOnlinePlay::UIOnlineTab::TabBetNormal);
+    } else if (name == "DiamondModebtn") {
+        GuiManager::ShowPanel(GuiManager::Instance().guiOnlinePlay, UIOnlinePlay::UIOnlineTab::TabDiamond);
     } else if (name == "DailyGiftBtn") {
         GuiManager::ShowPanel(GuiManager::Instance().guiDailyGift);
     }

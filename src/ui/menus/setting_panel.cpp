@@ -1,6 +1,7 @@
 #include "ui/menus/setting_panel.h"
 
 #include "data/localization.h"
+#include "net/match_controller.h"
 #include "shell/scene_manager.h"
 #include "shell/system.h"
 #include "ui/dialogs/gui_manager.h"
@@ -43,18 +44,18 @@ void KySettingPanel::OnClick(GameObject& clicked) {
 void KySettingPanel::OnPressBackBtn(bool prompt) {
     if (std::exchange(enterOnPressBackBtn_, true)) return;
     const KyPlayerMode mode = KySystem::GetCurrentPlayerMode();
-    if (mode == KyPlayerMode::Online && askToLeaveMatch) {
-        askToLeaveMatch();
+    const auto releaseGuard = [panel = Ref<KySettingPanel>(this)] {
+        if (panel) panel->ReleaseBackGuard();
+    };
+    if (MatchController* match = MatchController::Current()) {
+        match->ClickExitButton(releaseGuard);
     } else if (mode == KyPlayerMode::Multi || prompt) {
         GUIMessageDialog::Show({
             .callback = {*this, [this](DialogResult result) { return OnBackToMMResult(result); }},
             .message = Text(kLeaveQuestion),
             .caption = Text(kLeaveCaption),
             .buttons = MessageBoxButtons::YesNo,
-            .onDropped =
-                [panel = Ref<KySettingPanel>(this)] {
-                    if (panel) panel->ReleaseBackGuard();
-                },
+            .onDropped = releaseGuard,
         });
     } else {
         SceneManager::Instance().BackToMM();

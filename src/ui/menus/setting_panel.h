@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "ui/dialogs/message_box.h"
 #include "ui/menus/slide_menu.h"
 
@@ -20,13 +18,11 @@ public:
     // calls do nothing.
     void OnPressBackBtn(bool prompt);
     bool OnBackToMMResult(DialogResult result);
+
+private:
     // Lets the back action work again.
     void ReleaseBackGuard() { enterOnPressBackBtn_ = false; }
 
-    // A match asks its own leave question, and calls ReleaseBackGuard when that is answered.
-    std::function<void()> askToLeaveMatch;
-
-private:
     static inline Ref<KySettingPanel> instance_;
 
     bool enterOnPressBackBtn_ = false;
