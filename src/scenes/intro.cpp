@@ -59,7 +59,7 @@ void AddLoadingScreen() {
 
     theme::Icon(screen, "Fish", "fish_clown", {0, 70}, {120, 90}).Play("swim");
     panel.progress = screen.Add<Slider>(theme::ProgressBar(screen, "Bar", {0, -10}, 520, "bar_fill_gold"));
-    panel.percent = theme::Caption(screen, "Percent", "", {.at = {0, -9}, .size = 18});
+    panel.percent = theme::Caption(screen, "Percent", "", {.at = {274, -9}, .size = 24, .align = Label::Align::Left});
     panel.hint = theme::Caption(screen, "Hint", "", {.at = {0, -64}, .box = {900, 40}, .tone = theme::Tone::Soft});
     theme::SetDepth(screen, OverlayDepth::kLoadingScreen);
     screen.SetActive(false);

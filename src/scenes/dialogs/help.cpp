@@ -75,7 +75,7 @@ void DrawAiming(GameObject& page) {
     AddCreature(view, "fish_tang", {-120, 130}, -0.9f);
     AddCreature(view, "fish_clown", {-115, 10}, -0.9f);
     AddCreature(view, "fish_angel", kTarget);
-    AddProp(view, "net_03", kTarget);
+    AddProp(view, "net_03", kTarget, 1.2f).color.a = 0.7f;
     AddProp(view, "bullet_03", glm::mix(kGun, kTarget, 0.58f), 1, kAim);
     AddProp(view, "gun_deck", kGun + Vec2(0, -14), 0.85f);
     AddGun(view, "gun_03", kGun, 0.85f, kAim);
@@ -86,7 +86,7 @@ void DrawAiming(GameObject& page) {
     AddProp(view, "hand", kTarget + Vec2(36, -26));
     AddProp(view, "icon_coin", {-10, 156}, 0.55f);
     theme::Caption(view, "Win", "+8", {.at = {36, 158}, .size = 34, .tone = Tone::Gold});
-    AddPoints(page, kAiming, {"hand", "gun_05", "multiplier_5", "icon_star"});
+    AddPoints(page, kAiming, {"hand", "net_05", "multiplier_5", "icon_star"});
 }
 
 void DrawPrices(GameObject& page) {

@@ -43,27 +43,38 @@ constexpr std::array<ModeCard, 5> kModes{{
     {"LanModeBtn", "mode_lan", 20008, 20009},
 }};
 
+// Where a school swims, which also says how far off it seems.
+struct Water {
+    float lowestLane;
+    float highestLane;
+    float scale;
+    Color tint;
+};
+
+// Behind the title they are small and hazy, so that it stays clear; under the cards they are close by.
+constexpr Water kDistance{3, 7, 0.6f, Color::Hex(0x9fe4ff, 0.6f)};
+constexpr Water kSeaBed{-6.8f, -6, 0.8f, kWhite};
+
 struct School {
     const char* creature;
     int count;
     float speed;
     float spacing;
     float spread;
-    float lowestLane;
-    float highestLane;
+    const Water& water;
 };
 
-// Back to front. They keep to the open water above and below the cards.
+// Back to front.
 constexpr std::array<School, 9> kSchools{{
-    {"fish_ray", 1, 1.3f, 0, 0, -7.5f, -6},
-    {"fish_shark", 1, 1.7f, 0, 0, 3, 7},
-    {"fish_golden_turtle", 1, 0.9f, 0, 0, -7.5f, -6.5f},
-    {"fish_turtle", 1, 1.0f, 0, 0, 2.5f, 6},
-    {"fish_sardine", 9, 3.0f, 0.8f, 0.9f, 3, 7.5f},
-    {"fish_butterfly", 3, 1.8f, 2.0f, 0.4f, 2.5f, 7},
-    {"fish_tang", 4, 2.2f, 1.9f, 0.3f, -7.5f, -6},
-    {"fish_puffer", 1, 1.2f, 0, 0, 2.5f, 7},
-    {"fish_clown", 5, 2.0f, 2.1f, 0, -7.5f, -6.5f},
+    {"fish_shark", 1, 1.3f, 0, 0, kDistance},
+    {"fish_sword", 1, 2.1f, 0, 0, kDistance},
+    {"fish_sardine", 11, 2.4f, 0.55f, 0.8f, kDistance},
+    {"fish_damsel", 6, 1.5f, 0.9f, 0.6f, kDistance},
+    {"fish_butterfly", 3, 1.2f, 1.4f, 0.4f, kDistance},
+    {"fish_puffer", 1, 0.9f, 0, 0, kSeaBed},
+    {"fish_angel", 2, 1.3f, 2.2f, 0.3f, kSeaBed},
+    {"fish_tang", 4, 2.2f, 1.7f, 0.3f, kSeaBed},
+    {"fish_clown", 3, 1.7f, 1.9f, 0, kSeaBed},
 }};
 
 void AddSwimmers() {
@@ -73,10 +84,13 @@ void AddSwimmers() {
         school.speed = kind.speed;
         school.spacing = kind.spacing;
         school.spread = kind.spread;
-        school.lowestLane = kind.lowestLane;
-        school.highestLane = kind.highestLane;
+        school.lowestLane = kind.water.lowestLane;
+        school.highestLane = kind.water.highestLane;
         for (int i = 0; i < kind.count; ++i) {
-            school.Object().AddChild("Swimmer").Add<AnimatedSprite>(kind.creature, TableDepth::kFish).Play("swim", i);
+            GameObject& swimmer = school.Object().AddChild("Swimmer").SetLocalScale(Vec3(kind.water.scale));
+            auto& picture = swimmer.Add<AnimatedSprite>(kind.creature, TableDepth::kFish);
+            picture.color = kind.water.tint;
+            picture.Play("swim", i);
         }
     }
 }

@@ -10,7 +10,7 @@ namespace {
 
 // From the middle of the table to where the largest creature is out of sight.
 constexpr float kReach = 21;
-constexpr float kWaveHeight = 1.1f;
+constexpr float kWaveHeight = 0.8f;
 // Radians for each unit swum.
 constexpr float kWaveRate = 0.22f;
 // The golden angle, which scatters a school evenly.
@@ -21,7 +21,7 @@ constexpr float kScatter = 2.4f;
 void SwimmingSchool::Start() {
     length_ = 2 * kReach + spacing * static_cast<float>(Object().Children().size());
     ChooseWay();
-    travelled_ = Random::Shared().Range(0.15f, 0.85f) * length_;
+    travelled_ = Random::Shared().Range(0.05f, 0.9f) * length_;
     PlaceSwimmers();
 }
 

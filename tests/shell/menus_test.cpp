@@ -1,0 +1,225 @@
+#include <algorithm>
+
+#include "gameplay/effects/spoof.h"
+#include "scenes/common/game_menu.h"
+#include "scenes/common/gui.h"
+#include "scenes/common/theme.h"
+#include "shell/native_dialog.h"
+#include "shell/scenes.h"
+#include "support/game_test.h"
+#include "ui/menus/help_dialog.h"
+#include "ui/menus/main_menu_panel.h"
+#include "ui/notices/notices.h"
+
+namespace sb {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+class Menus : public test::GameTest {
+protected:
+    void BootToTable() {
+        Boot();
+        Enter(KyScenes::Single);
+    }
+
+    // A scene of that name with nothing but the menu, and a dialog in place of the shared table's summary.
+    void BootToBare(const char* scene) {
+        Boot();
+        engine->world.RegisterScene(scene, [] {
+            GuiManager& gui = AddGui();
+            AddGameMenu(gui);
+            gui.guiMultiSummary = AddDialog(gui, "UIAchieves");
+        });
+        engine->world.LoadScene(scene);
+        Step();
+    }
+
+    void PickFromMenu(const char* item) {
+        Click("SettingBtn");
+        Wait(0.3);
+        Click(item);
+        Wait(0.5);
+    }
+
+    void HoldBackKey() {
+        devices.input.Push({.kind = Kind::KeyDown, .key = Key::Back});
+        Wait(0.5);
+        devices.input.Push({.kind = Kind::KeyUp, .key = Key::Back});
+        Step();
+    }
+
+    void Pull(float by) {
+        Touch(Kind::FingerDown, {640, 360});
+        Touch(Kind::FingerMove, {640 + by, 360});
+        Touch(Kind::FingerUp, {640 + by, 360});
+        Wait(0.5);
+    }
+
+    // The page's heading, between the arrows that show.
+    std::string HelpPage() {
+        std::string seen = IsVisible("ArrowLeft") ? "<" : "";
+        for (int page = 0; page < UIHelpNavigator::TOTAL_PAGES; ++page) {
+            const std::string number = std::to_string(page);
+            if (!IsVisible("Page" + number + "/Heading")) continue;
+            seen += TextAt("Page" + number);
+            EXPECT_EQ(Find("Pager" + number + "/Dot")->Get<Sprite>()->SpriteName(), "multi_tutorial_map_on");
+        }
+        return seen + (IsVisible("ArrowRight") ? ">" : "");
+    }
+};
+
+TEST_F(Menus, ASecondTapTurnsTheSlideRound) {
+    BootToTable();
+    const KySettingPanel& menu = *KySettingPanel::Instance();
+    Click("SettingBtn");
+    Step(3);
+    EXPECT_TRUE(IsVisible("BackBtn"));
+    EXPECT_NEAR(menu.arrow->LocalEulerAngles().z, 180, 0.01);
+    Click("SettingBtn");
+    Wait(0.3);
+    EXPECT_FALSE(IsVisible("BackBtn"));
+    EXPECT_NEAR(menu.arrow->Up().y, 1, 0.01);
+    EXPECT_EQ(PointerRouter::ObjectAt({640, 360}), nullptr) << "a closed menu leaves the table to the player";
+}
+
+TEST_F(Menus, InSinglePlayTheButtonLeavesAtOnceAndAHeldKeyAsksOnce) {
+    BootToTable();
+    HoldBackKey();
+    Click("UIMessageDialog/Btn02");
+    Wait(0.5);
+    EXPECT_FALSE(IsVisible("UIMessageDialog"));
+    EXPECT_EQ(Scene(), KyScenes::Single);
+
+    PickFromMenu("BackBtn");
+    WaitForTransition();
+    EXPECT_EQ(Scene(), KyScenes::MainMenu);
+}
+
+TEST_F(Menus, TheSharedTableAsksAndThenShowsItsSummary) {
+    BootToBare(KyScenes::Multi);
+    PickFromMenu("BackBtn");
+    Click("UIMessageDialog/Btn01");
+    Wait(1);
+    EXPECT_TRUE(GuiManager::Instance().guiMultiSummary->IsOpen());
+    EXPECT_EQ(Scene(), KyScenes::Multi);
+}
+
+TEST_F(Menus, AMatchAsksItsOwnQuestionOnceUntilThatIsAnswered) {
+    BootToBare(KyScenes::Online);
+    int asked = 0;
+    KySettingPanel::Instance()->askToLeaveMatch = [&] { ++asked; };
+    HoldBackKey();
+    EXPECT_EQ(asked, 1);
+    KySettingPanel::Instance()->ReleaseBackGuard();
+    PressKey(Key::Back);
+    EXPECT_EQ(asked, 2);
+}
+
+TEST_F(Menus, ButtonsThatNoScenePlacesWorkAllTheSame) {
+    BootToBare(KyScenes::Multi);
+    GuiManager& gui = GuiManager::Instance();
+    GameObject& social = gui.Object().AddChild("Social");
+    social.Add<KySocialPanel>();
+    theme::TouchArea(social, "FacebookBtn", {0, 0}, Vec2(60));
+    Click("FacebookBtn");
+    EXPECT_TRUE(devices.system.openedUrls.empty());
+
+    gui.guiGiftCode = AddDialog(gui, "UIOption");
+    theme::TouchArea(KySettingPanel::Instance()->Object(), "GiftCodeBtn", {-400, 0}, Vec2(60));
+    Click("GiftCodeBtn");
+    EXPECT_TRUE(gui.guiGiftCode->IsOpen());
+}
+
+TEST_F(Menus, TheHelpSnapsToAPageAndOpensOnTheFirstAgain) {
+    BootToTable();
+    PickFromMenu("HelpBtn");
+    EXPECT_EQ(HelpPage(), "Aim, Fire and Bet>");
+    Pull(12);
+    EXPECT_EQ(HelpPage(), "Aim, Fire and Bet>");
+    Pull(-12);
+    EXPECT_EQ(HelpPage(), "<What Each Catch Pays>");
+    Pull(0);
+    EXPECT_EQ(HelpPage(), "<What Each Catch Pays>");
+    Pull(-12);
+    Find("Pages")->Get<UIHelpNavigator>()->MoveRight();
+    Wait(0.5);
+    EXPECT_EQ(HelpPage(), "<Special Weapons");
+    EXPECT_EQ(Find("PageContainer")->LocalPosition().x, -1840);
+    Click("ArrowLeft");
+    Wait(0.5);
+    EXPECT_EQ(HelpPage(), "<What Each Catch Pays>");
+
+    Click("UIHelp/BtnClose");
+    PickFromMenu("HelpBtn");
+    EXPECT_EQ(HelpPage(), "Aim, Fire and Bet>");
+}
+
+TEST_F(Menus, TheHelpOfAMatchOpensOnTheMatches) {
+    BootToBare(KyScenes::Online);
+    PickFromMenu("HelpBtn");
+    EXPECT_EQ(HelpPage(), "Matches>");
+}
+
+TEST_F(Menus, NoticesCelebrateAndCloseByThemselves) {
+    BootToTable();
+    const GuiManager& gui = GuiManager::Instance();
+    const auto bursts = [&] { return engine->world.FindAll<KySpoof>().size(); };
+
+    GuiManager::ShowPanel(gui.guiLevelUp, UILevelUpParams{.level = 7, .coin = 1200});
+    Wait(1.2);
+    EXPECT_EQ(TextAt("UILevelUp/Level") + ' ' + TextAt("UILevelUp/Coin"), "7 1200");
+    EXPECT_EQ(bursts(), 3u);
+    EXPECT_EQ(std::ranges::count(devices.audio.played, "audio/sound_levelup.wav"), 1);
+    Wait(2);
+    EXPECT_FALSE(IsVisible("UILevelUp"));
+    EXPECT_EQ(bursts(), 0u);
+
+    GuiManager::ShowPanel(gui.guiScore, 350);
+    Wait(1.4);
+    EXPECT_EQ(TextAt("UIScore/Score"), "350");
+    EXPECT_EQ(PointerRouter::ObjectAt({640, 580}), nullptr) << "it does not get in the way of a shot";
+    Wait(0.3);
+    EXPECT_FALSE(IsVisible("UIScore"));
+
+    GuiManager::ShowPanel(gui.guiAchievesHandler);
+    Click("UIAchieves/BtnOK");
+    EXPECT_FALSE(gui.guiAchievesHandler->IsOpen());
+}
+
+TEST_F(Menus, NativeDialogsAnswerByNameAndCancelOnlyWhenAllowed) {
+    struct Receiver : Component {
+        void OnMessage(std::string_view name) override { heard += name; }
+        std::string heard;
+    };
+    Boot();
+    const auto& receiver = GameObject::Create("Receiver").Add<Receiver>();
+
+    NativeDialogBinding::ShowAlertDialog1("Title", "Message", false, "Fine", "OnFine", "Receiver");
+    PressKey(Key::Back);
+    Tap({20, 20});
+    EXPECT_FALSE(IsVisible("BtnNegative"));
+    Click("BtnPositive");
+
+    NativeDialogBinding::ShowAlertDialog2("Title", "Message", true, "Yes", "OnYes", "No", "OnNo", "Receiver");
+    PressKey(Key::Back);
+    EXPECT_FALSE(IsVisible("NativeDialog"));
+    EXPECT_EQ(receiver.heard, "OnFine");
+
+    NativeDialogBinding::ShowProgressDialog("Title", "Wait");
+    EXPECT_TRUE(IsVisible("NativeDialog/Spinner"));
+    NativeDialogBinding::HideProgressDialog();
+    EXPECT_FALSE(IsVisible("NativeDialog"));
+}
+
+TEST_F(Menus, AHeldKeyDoesNotAskTheExitQuestionAgainOnceReleased) {
+    Boot();
+    HoldBackKey();
+    Click("BtnNegative");
+    Wait(0.5);
+    EXPECT_FALSE(IsVisible("NativeDialog"));
+    EXPECT_FALSE(engine->HasQuit());
+}
+
+}  // namespace
+}  // namespace sb
