@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "scenes/common/game_menu.h"
+#include "scenes/store/store.h"
 #include "scenes/table/hud.h"
 #include "scenes/table/table.h"
 #include "shell/scenes.h"
@@ -20,6 +21,8 @@ void BuildSingleScene() {
     AddGoldPanel(console, &seat);
     AddSkillPanel(console, seat);
     AddGameMenu(table.gui);
+    AddShop(table.gui);
+    AddSinglePlayAds(table.hud, {-572, -120});
 }
 
 }  // namespace

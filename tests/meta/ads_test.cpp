@@ -1,0 +1,87 @@
+#include "meta/ads/ads.h"
+
+#include "gameplay/seasons/season_manager.h"
+#include "meta/ads/giftbox_panel.h"
+#include "profile/player_profile.h"
+#include "shell/scenes.h"
+#include "support/game_test.h"
+
+namespace sb {
+namespace {
+
+class AdsTest : public test::GameTest {
+protected:
+    void SetUp() override { Boot(); }
+
+    static void StartSeason(bool special) {
+        auto& seasons = KyFishSeasonManager::Instance();
+        const auto& positions = special ? seasons.listSpecialSeasonID : seasons.listNormalSeasonID;
+        seasons.SetSeason(seasons.listSeason.at(positions.at(0)).name);
+    }
+
+    test::TestAds& ads = devices.ads;
+};
+
+TEST_F(AdsTest, TheBannerIsLoadedAgainAMinuteAfterAFailureOrAShow) {
+    EXPECT_EQ(ads.initialized.size(), 2u);
+    ads.failsToLoad = true;
+    ads.ready = {"", "banner"};
+    KyAdsBanner::Instance().isAbleToShow = true;
+    Wait(59);
+    EXPECT_EQ(ads.bannerLoads, 1);
+    EXPECT_FALSE(ads.showsBanner);
+
+    ads.failsToLoad = false;
+    Wait(3);
+    EXPECT_TRUE(ads.showsBanner);
+    Wait(60);
+    EXPECT_EQ(ads.bannerLoads, 3);
+}
+
+TEST_F(AdsTest, ABannerHiddenWhileItWaitsNeverAppears) {
+    KyAdsBanner::Instance().Show();
+    Wait(2);
+    KyAdsBanner::Instance().Hide(false);
+    ads.ready = {"", "banner"};
+    Wait(3);
+    EXPECT_FALSE(ads.showsBanner);
+}
+
+TEST_F(AdsTest, TheGiftBoxStaysUntilAVideoIsFinishedAndAnswered) {
+    Enter(KyScenes::Single);
+    const int gold = Profile().Gold();
+    KyGiftboxPanel::Instance()->ShowGiftbox();
+    EXPECT_EQ(TextAt("Giftbox"), "+50");
+    Click("Giftbox");
+    Wait(1);
+    EXPECT_TRUE(ads.videos.empty());
+    ads.ready = {"rewardedVideo"};
+    Step();
+    Click("Giftbox");
+    Click("Giftbox");
+    ASSERT_EQ(ads.videos.size(), 3u);
+
+    ads.videos[0](ShowResult::Failed);
+    ads.videos[1](ShowResult::Skipped);
+    EXPECT_FALSE(IsVisible("UIMessageDialog"));
+    ads.videos[2](ShowResult::Finished);
+    EXPECT_EQ(Profile().Gold(), gold);
+    EXPECT_TRUE(IsVisible("Giftbox"));
+    Click("UIMessageDialog/Btn01");
+    EXPECT_EQ(Profile().Gold(), gold + 50);
+    EXPECT_FALSE(IsVisible("Giftbox"));
+}
+
+TEST_F(AdsTest, InSinglePlayOnlyASpecialSeasonBringsAVideoAndOnlyIfOneIsReady) {
+    Enter(KyScenes::Single);
+    StartSeason(true);
+    ads.ready = {"video"};
+    StartSeason(false);
+    Wait(2);
+    EXPECT_TRUE(ads.videos.empty());
+    StartSeason(true);
+    EXPECT_EQ(ads.videos.size(), 1u);
+}
+
+}  // namespace
+}  // namespace sb
