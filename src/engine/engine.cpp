@@ -87,9 +87,12 @@ void Engine::DeliverInput() {
             world.NotifyAll([paused](Component& component) { component.OnApplicationPause(paused); });
             if (paused) devices.preferences.Save();
         } else if (!IsTakenByOverlay(event)) {
-            // The table hears of a finger first, while the UI still stands as the player saw it.
+            // The table and the UI both judge a finger by the screen as the player saw it: a shot that opens a
+            // dialog does not also press what appears under the finger.
+            const bool isDown = event.kind == InputEvent::Kind::FingerDown;
+            const Ref<GameObject> touched = isDown ? PointerRouter::ReachableAt(event.position) : nullptr;
             input.Deliver(event);
-            pointers.Deliver(event);
+            pointers.Deliver(event, touched);
         }
     }
 }

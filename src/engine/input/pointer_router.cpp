@@ -84,10 +84,10 @@ GameObject* PointerRouter::ReachableAt(Vec2 screenPoint) {
     return object && IsInteractable(*object) ? object : nullptr;
 }
 
-void PointerRouter::Deliver(const InputEvent& event) {
+void PointerRouter::Deliver(const InputEvent& event, GameObject* touched) {
     const auto known = std::ranges::find(pointers_, event.finger, &Pointer::finger);
     if (known == pointers_.end()) {
-        if (event.kind == Kind::FingerDown) Press(event);
+        if (event.kind == Kind::FingerDown) Press(event, touched);
     } else if (event.kind == Kind::FingerMove) {
         Move(*known, event.position);
     } else if (event.kind == Kind::FingerUp || event.kind == Kind::FingerCancel) {
@@ -97,8 +97,7 @@ void PointerRouter::Deliver(const InputEvent& event) {
     }
 }
 
-void PointerRouter::Press(const InputEvent& event) {
-    GameObject* object = ReachableAt(event.position);
+void PointerRouter::Press(const InputEvent& event, GameObject* object) {
     // An object answers to one finger at a time.
     if (object && std::ranges::any_of(pointers_, [&](const Pointer& other) { return other.pressed == object; })) return;
     pressedAnywhere(object);

@@ -38,11 +38,11 @@ public:
     // Raised for every press, with the object pressed or null.
     Signal<GameObject*> pressedAnywhere;
 
-    // For the engine.
-    void Deliver(const InputEvent& event);
+    // For the engine. `touched` is what a finger going down has met.
+    void Deliver(const InputEvent& event, GameObject* touched = nullptr);
 
 private:
-    void Press(const InputEvent& event);
+    void Press(const InputEvent& event, GameObject* object);
     static void Move(Pointer& pointer, Vec2 position);
     static void Release(Pointer pointer, const InputEvent& event);
 

@@ -123,7 +123,7 @@ void BuildHouseClip(GameObject& root) {
 
     GameObject& mark = theme::Picture(root, "Mark", "plate_pill", {-490, 312}, {260, 56}).Object();
     theme::Caption(mark, "Text", kSampleAd, {.box = {216, 36}, .size = 24});
-    theme::TextButton(root, "BtnSkip", kSkip, {540, 240}, Candy::Grey, {160, 60});
+    theme::TextButton(root, "BtnSkip", kSkip, {540, 240}, Candy::Blue, {160, 60});
     GameObject& clock = theme::Picture(root, "Clock", "plate_pill", {540, 312}, {160, 56}).Object();
     theme::Icon(clock, "Icon", "icon_clock", {-24, 0}, Vec2(30));
     theme::Caption(clock, "Countdown", "", {.at = {20, 0}, .size = 30});

@@ -30,6 +30,7 @@ enum Words : int {
     kChecking,
     kSmsText,
     kSendSms,
+    kBiggerBonus,
 };
 
 constexpr Vec2 kDialogSize{1000, 640};
@@ -37,6 +38,7 @@ constexpr Vec2 kPageCentre{0, -54};
 constexpr Vec2 kPageSize{932, 460};
 constexpr Vec2 kTabSize{220, 60};
 constexpr Vec2 kPackSize{294, 212};
+constexpr float kTabsY = 214;
 constexpr float kGap = 10;
 constexpr std::size_t kLongestCardCode = 24;
 
@@ -48,7 +50,7 @@ struct Tab {
 };
 
 Tab AddTab(GameObject& frame, const std::string& name, int caption, float column) {
-    const Vec2 at{(kTabSize.x - kPageSize.x) / 2 + column * (kTabSize.x + kGap), 214};
+    const Vec2 at{(kTabSize.x - kPageSize.x) / 2 + column * (kTabSize.x + kGap), kTabsY};
     GameObject& button = theme::PictureButton(frame, "Tab" + name, "button_blue", at, kTabSize);
     GameObject& face = theme::FaceOf(button);
     GameObject& checkMark = theme::Picture(face, "CheckMark", "button_gold", Vec2(0), kTabSize).Object();
@@ -93,6 +95,15 @@ void AddSpecialTag(GameObject& face) {
 }
 
 void AddGoldPacks(GameObject& page) {
+    const Vec2 besideTabs{kPageSize.x / 2 - kGap, kTabsY - kPageCentre.y};
+    theme::Caption(page, "Hint", kBiggerBonus,
+                   {.at = besideTabs,
+                    .box = {232, 54},
+                    .size = 20,
+                    .tone = Tone::Soft,
+                    .align = Label::Align::Right,
+                    .wraps = true});
+
     const auto& products = KyIAP::productIdentifiers;
     for (std::size_t i = 0; i < products.size(); ++i) {
         const ConfigShopRecord* record = ConfigManager::configShop->GetShop(std::string(products[i]));

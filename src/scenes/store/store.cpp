@@ -12,18 +12,20 @@ namespace {
 
 // In front of the dialogs that may open it.
 constexpr int kShopLayer = 8;
+constexpr Vec2 kGiftboxSize{92, 108};
 
 void AddGiftbox(GameObject& hud, Vec2 at) {
     GameObject& root = theme::Group(hud, "GiftboxPanel", at);
-    GameObject& box = theme::BareButton(root, "Giftbox", Vec2(0), {92, 100});
+    GameObject& box = theme::BareButton(root, "Giftbox", Vec2(0), kGiftboxSize);
     GameObject& face = theme::FaceOf(box);
-    theme::Picture(face, "Glow", "glow", {0, 6}, Vec2(140)).color = Color::Hex(0xffe27a, 0.75f);
-    theme::Icon(face, "Box", "gift_box", {0, 8}, Vec2(84));
-    theme::Icon(face, "Video", "icon_video", {32, 30}, Vec2(36));
+    theme::Picture(face, "Plate", "plate", Vec2(0), kGiftboxSize);
+    theme::Picture(face, "Glow", "glow", {0, 14}, Vec2(96)).color = Color::Hex(0xffe27a, 0.7f);
+    theme::Icon(face, "Box", "gift_box", {0, 14}, Vec2(66));
+    theme::Icon(face, "Video", "icon_video", {38, 44}, Vec2(38));
 
     auto& panel = root.Add<KyGiftboxPanel>();
     panel.Giftbox = box;
-    panel.GoldRewardLabel = theme::Caption(face, "GoldReward", "", {.at = {0, -36}, .tone = theme::Tone::Gold});
+    panel.GoldRewardLabel = theme::Caption(face, "GoldReward", "", {.at = {0, -32}, .tone = theme::Tone::Gold});
 }
 
 }  // namespace
