@@ -63,7 +63,7 @@ void BuildTallyScene() {
 }
 
 void Measure(int gunID, double hours) {
-    play::Driver game({.seed = static_cast<std::uint64_t>(gunID)}, [](Engine& engine) {
+    play::Driver game(WithoutAds(static_cast<std::uint64_t>(gunID)), [](Engine& engine) {
         play::Driver::StartGame(engine);
         engine.world.RegisterScene(KyScenes::Single, BuildTallyScene);
     });

@@ -99,7 +99,7 @@ private:
         return out;
     }
 
-    play::Driver game_;
+    play::Driver game_{WithoutAds(1)};
     KyPlayerController& seat_;
     play::AutoPlayer player_;
     std::vector<Pool*> pools_;

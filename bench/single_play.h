@@ -8,6 +8,11 @@
 
 namespace sb::bench {
 
+// Adverts would hold the player up between seasons.
+inline play::Options WithoutAds(std::uint64_t seed) {
+    return {.settings = R"({"ads": "none"})", .seed = seed};
+}
+
 // Takes a new game to the single-play table, with that gun and more gold than it can lose.
 inline KyPlayerController& SitDown(play::Driver& game, int gunID) {
     constexpr int kPurse = 100'000'000;

@@ -4,7 +4,9 @@
 #include "gameplay/guns/gun.h"
 #include "gameplay/seat/player_controller.h"
 #include "play/driver.h"
+#include "play/screen.h"
 #include "play/seats.h"
+#include "shell/system.h"
 
 namespace sb::play {
 namespace {
@@ -19,6 +21,13 @@ constexpr float kEdgeMargin = 40;
 constexpr float kNearestAim = 3;
 constexpr float kShortestChase = 2;
 constexpr float kLongestChase = 5;
+
+// The lone button of a message box that interrupts play, such as an advert's reward. A match's box ends the match, and
+// is left for the script.
+std::optional<Vec2> NoticeButton() {
+    if (KySystem::GetCurrentPlayerMode() == KyPlayerMode::Online) return std::nullopt;
+    return FindTapPoint("UIMessageDialog/Btn02") ? std::nullopt : FindTapPoint("UIMessageDialog/Btn01");
+}
 
 }  // namespace
 
@@ -41,7 +50,8 @@ void AutoPlayer::Act() {
         } else if (!seat_->isDragging) {
             Lift();
         } else {
-            driver_.Touch(Kind::FingerMove, kFinger, *(finger_ = aim));
+            finger_ = aim;
+            driver_.Touch(Kind::FingerMove, kFinger, aim);
         }
     } else {
         // A new fish is watched for a frame, to see which way it swims.
@@ -57,8 +67,9 @@ void AutoPlayer::Press(Vec2 toward) {
     if (seat_->IsSwappingGun() || (hasPressed_ && seat_->Gold() < cost)) return;
     const Vec2 gun = camera_->WorldToScreenPoint(seat_->gunAnchor->Position());
     const Vec2 point = gun + Vec2(Normalized(Vec3(toward - gun, 0))) * kPressDistance;
-    if (PointerRouter::ObjectAt(point)) return;
-    driver_.Touch(Kind::FingerDown, kFinger, *(finger_ = point));
+    finger_ = PointerRouter::ObjectAt(point) ? NoticeButton() : point;
+    if (!finger_) return;
+    driver_.Touch(Kind::FingerDown, kFinger, *finger_);
     hasPressed_ = true;
 }
 

@@ -19,13 +19,13 @@ class Driver;
 
 // Plays seat 0 as a fair player would, with one finger and only by what is on the screen: picks a fish, more likely a
 // near one, leads it and holds fire until it is caught or gone or has taken too long. It rests when there is nothing to
-// shoot at, and never presses the UI.
+// shoot at, and presses no button but the OK of a notice that is in its way.
 class AutoPlayer {
 public:
     // Throws Failure when the scene has no seat.
     explicit AutoPlayer(Driver& driver);
 
-    // Decides what the finger does in the next frame. It allocates nothing, so a benchmark may use it.
+    // Decides what the finger does in the next frame.
     void Act();
     void Lift();
 
