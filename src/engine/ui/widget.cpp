@@ -11,8 +11,12 @@ bool Widget::IsVisible() const {
 }
 
 void Anchor::Update() {
-    if (camera)
-        Object().SetPosition(camera->ViewportToWorldPoint(viewport, camera->View().Distance(Object().Position())));
+    if (!camera) return;
+    // Moved across the view only: projected afresh each frame, rounding would carry it steadily along the line of
+    // sight.
+    const Projection view = camera->View();
+    const Vec2 shift = (kScreenRect.At(viewport) - view.Point(Object().Position())) / view.screenUnitsPerWorldUnit;
+    Object().SetPosition(Object().Position() + view.right * shift.x + view.up * shift.y);
 }
 
 }  // namespace sb
