@@ -11,6 +11,7 @@
 #include "scenes/store/store.h"
 #include "scenes/table/effects.h"
 #include "scenes/table/guns.h"
+#include "scenes/table/multi_scene.h"
 #include "scenes/table/sea.h"
 #include "scenes/table/single_scene.h"
 
@@ -23,6 +24,7 @@ void RegisterContent(Engine& engine) {
     RegisterSingleScene(engine);
     RegisterMatchScene(engine);
     RegisterRoomPicker(engine.resources);
+    RegisterMultiScene(engine);
     RegisterFishTemplates(engine.resources);
     RegisterMessageBox(engine.resources);
     RegisterStore(engine.resources);

@@ -54,6 +54,10 @@ void KyInputController::OnFingerMove(const Finger& finger) {
     }
 }
 
+void KyInputController::Release(const KyPlayerController& seat) {
+    std::erase_if(mapFingerToPlayers_, [&](const auto& bound) { return bound.second.Get() == &seat; });
+}
+
 Vec3 KyInputController::GetRayOrigin(Vec2 screenPos) const {
     const Vec3 point = Camera::Main()->ScreenToWorldPoint(screenPos, camPosY_);
     return {point.x, camPosY_, point.z};

@@ -21,6 +21,9 @@ public:
     void OnFingerUp(const Finger& finger);
     void OnFingerMove(const Finger& finger);
 
+    // Frees the fingers that hold a seat, without telling it.
+    void Release(const KyPlayerController& seat);
+
     // The point at the camera's height that lies over a point of the screen.
     Vec3 GetRayOrigin(Vec2 screenPos) const;
 
