@@ -6,6 +6,7 @@
 #include "profile/player_profile.h"
 #include "shell/scene_manager.h"
 #include "ui/dialogs/gui_manager.h"
+#include "ui/hud/gold_hud_panel.h"
 
 namespace sb {
 
@@ -19,7 +20,7 @@ int UIMultiSummary::GetNumberPowerupGuns() {
 
 void UIMultiSummary::OnBeginShow(const std::any& /*parameter*/) {
     const KyPlayerProfile& profile = KyPlayerProfile::Instance();
-    coin->SetText(std::to_string(profile.Gold()));
+    coin->SetText(FormatGold(profile.Gold()));
     nuke->SetText(std::to_string(profile.Nuke()));
     lightning->SetText(std::to_string(profile.Lightning()));
     powerup->SetText(std::to_string(GetNumberPowerupGuns()));

@@ -3,7 +3,10 @@
 #include "data/localization.h"
 #include "engine/core/time.h"
 #include "framework/utils.h"
+#include "gameplay/table/main_controller.h"
+#include "gameplay/table/player_multi_controller.h"
 #include "profile/player_profile.h"
+#include "shell/system.h"
 #include "ui/dialogs/message_dialog.h"
 #include "ui/hud/gold_hud_panel.h"
 
@@ -37,6 +40,10 @@ int AtRate(float amount, float rate) {
 
 void CreditGold(std::int64_t amount) {
     KyPlayerProfile::Instance().AddGold(amount);
+    // There the profile is the sum of the seats, so a seat must hold the gold too.
+    if (KySystem::GetCurrentPlayerMode() == KyPlayerMode::Multi) {
+        KyMainController::Instance().mainController->goldHudPanel->UpdateGoldForMultiplayer(SaturatingAdd(0, amount));
+    }
     if (KyGoldHudPanel* panel = KyGoldHudPanel::Instance()) panel->UpdateGold();
 }
 

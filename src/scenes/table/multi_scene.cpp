@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "gameplay/table/circle_menu.h"
 #include "gameplay/table/gold_packs.h"
+#include "gameplay/table/main_controller.h"
 #include "gameplay/table/multi_player_manager.h"
 #include "gameplay/table/multi_summary.h"
 #include "gameplay/table/player_multi_controller.h"
@@ -40,8 +41,8 @@ constexpr float kZoneRadius = 356;
 constexpr int kZoneDepth = 30;
 // The gun stands off centre on the short edges, so that the whole console fits along them.
 constexpr float kShortEdgeShift = 22;
-// Clear of the top seat's console and the right seat's.
-constexpr Vec2 kMenuPlace{486, 320};
+// Clear of the top seat's console and the left seat's.
+constexpr Vec2 kMenuPlace{-470, 320};
 
 // A place on a circle menu, in degrees clockwise from straight ahead.
 Vec2 OnRim(float degrees) {
@@ -163,8 +164,10 @@ void BuildMultiScene() {
     manager.topPlayer = AddSharedSeat(table, "Top", Side::Top, dragDropRoot);
     manager.rightPlayer = AddSharedSeat(table, "Right", Side::Right, dragDropRoot);
     manager.bottomPlayer->isHostingPlayer = true;
+    managers.Add<KyMainController>().mainController = manager.bottomPlayer;
 
     AddGameMenu(table.gui, kMenuPlace);
+    AddShop(table.gui);
     table.gui.guiMultiSummary = AddDialog(table.gui, "UIMultiSummary");
 }
 

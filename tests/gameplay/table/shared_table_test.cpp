@@ -1,0 +1,187 @@
+#include "data/config_manager.h"
+#include "gameplay/guns/gun.h"
+#include "gameplay/table/circle_menu.h"
+#include "gameplay/table/multi_player_manager.h"
+#include "gameplay/table/multi_summary.h"
+#include "gameplay/table/player_multi_controller.h"
+#include "gameplay/table/touch_zone.h"
+#include "shell/scenes.h"
+#include "support/game_test.h"
+#include "ui/dialogs/gui_manager.h"
+
+namespace sb {
+namespace {
+
+using Kind = InputEvent::Kind;
+using Seat = KyPlayerMultiController;
+using KyGameConstant::LIGHTNING_GUN;
+using KyGameConstant::NUKE_GUN;
+
+// In each seat's zone, clear of its controls: bottom, left, top, right.
+constexpr std::array<Vec2, 4> kAim{{{640, 290}, {290, 360}, {640, 430}, {990, 360}}};
+constexpr std::array kNames{"Bottom", "Left", "Top", "Right"};
+
+class SharedTable : public test::GameTest {
+protected:
+    void SetUp() override {
+        Boot();
+        Profile().SetGold(5000);
+        Profile().SetNuke(2);
+        Enter(KyScenes::Multi);
+    }
+
+    static KyMultiPlayerManager& Table() { return KyMultiPlayerManager::Instance(); }
+    static Seat& At(std::size_t seat) { return *Table().Players().at(seat); }
+    static std::string Control(std::size_t seat, const std::string& name) {
+        return kNames.at(seat) + ("Console/" + name);
+    }
+    static Vec2 PlaceOf(const std::string& path) {
+        return GuiManager::Instance().uiCamera->WorldToScreenPoint(Find(path)->Position());
+    }
+    static int Cap(int bet) { return ConfigManager::configPowerup->GetGoldLimitForMultiplier(bet); }
+    static void Give(std::size_t from, std::size_t to, int gold) {
+        Table().ShareCoin(At(from), &At(to).touchZone->Object(), Vec3(0), gold);
+    }
+
+    void Join(std::size_t seat) {
+        Click(Control(seat, "ToggleOn"));
+        Wait(0.5);
+    }
+    void Leave(std::size_t seat) {
+        Table().Hide(At(seat));
+        Wait(0.5);
+    }
+};
+
+TEST_F(SharedTable, ALeavingSeatHandsTheHostItsGoldWeaponsAndFullMeters) {
+    Give(0, 2, 350);
+    At(2).IncreasePowerup(NUKE_GUN);
+    At(2).IncreasePowerup(10, Cap(10));
+    At(2).IncreasePowerup(5, 1);
+    Leave(2);
+    Leave(0);
+
+    EXPECT_TRUE(At(0).isActive);
+    EXPECT_EQ(At(0).Gold(), 5000);
+    EXPECT_EQ(At(0).Nuke(), 1);
+    EXPECT_EQ(At(0).powerups, (std::map<int, std::int64_t>{{10, Cap(10)}}));
+    EXPECT_EQ(Profile().Nuke(), 3);
+    EXPECT_EQ(UIMultiSummary::GetNumberPowerupGuns(), 1);
+
+    // Won by a bullet that was still in flight.
+    At(2).IncreasePowerup(LIGHTNING_GUN);
+    EXPECT_EQ(At(0).Lightning(), 1);
+    EXPECT_EQ(Profile().Lightning(), 1);
+}
+
+TEST_F(SharedTable, AWonWeaponIsChosenFromTheCircleMenuAndSpendsNoneOfTheOwners) {
+    At(2).IncreasePowerup(NUKE_GUN);
+    Click(Control(2, "SkillBtn"));
+    Wait(0.5);
+    Click(Control(2, "Nuke"));
+    Wait(1.5);
+    EXPECT_FALSE(At(2).circleMenu->IsShowed());
+    EXPECT_EQ(At(2).currentGun->Id(), NUKE_GUN);
+    Tap(kAim[2]);
+    Wait(1.5);
+    EXPECT_EQ(At(2).currentGun->Id(), 1);
+    EXPECT_EQ(Profile().Nuke(), 2);
+}
+
+TEST_F(SharedTable, WinningsUncollectedOnAnySeatArePaidWhenTheTableClosesOrTheGameQuits) {
+    At(0).uncollectedGold = 7;
+    At(1).uncollectedGold = 30;
+    Enter(KyScenes::MainMenu);
+    EXPECT_EQ(Profile().Gold(), 5037);
+    Enter(KyScenes::Multi);
+    At(2).uncollectedGold = 100;
+    At(3).uncollectedGold = 400;
+    Reboot();
+    EXPECT_EQ(Profile().Gold(), 5537);
+}
+
+TEST_F(SharedTable, LeavingCancelsAGunSwapAndFreesTheFinger) {
+    Touch(Kind::FingerDown, kAim[2], 1);
+    At(2).SetCurrentGun(NUKE_GUN);
+    Wait(0.5);
+    Leave(2);
+    Wait(2);
+    EXPECT_FALSE(At(2).currentGun);
+
+    Join(2);
+    EXPECT_EQ(At(2).gunAnchor->LocalPosition(), Vec3(0));
+    Touch(Kind::FingerDown, kAim[2], 2);
+    Touch(Kind::FingerUp, kAim[2], 1);
+    EXPECT_TRUE(At(2).isDragging);
+}
+
+TEST_F(SharedTable, APackDraggedFromASeatThatLeavesGoesBackToItsMenu) {
+    Give(0, 2, 150);
+    Click(Control(2, "ShareCoinBtn"));
+    Wait(0.5);
+    const GameObject* pack = Find(Control(2, "Pack0"));
+    const Vec3 home = pack->LocalPosition();
+    EXPECT_FALSE(PointerRouter::ObjectAt(PlaceOf(Control(2, "Pack1")))) << "the seat cannot pay 200";
+    Touch(Kind::FingerDown, PlaceOf(Control(2, "Pack0")));
+    Touch(Kind::FingerMove, kAim[0]);
+    ASSERT_EQ(Table().sharingCoinObj, pack);
+
+    Leave(2);
+    Touch(Kind::FingerUp, kAim[0]);
+    EXPECT_FALSE(Table().sharingCoinObj);
+    EXPECT_TRUE(pack->IsUnder(At(2).circleMenu->Object()));
+    EXPECT_EQ(pack->LocalPosition(), home);
+    EXPECT_EQ(At(0).Gold(), 5000);
+}
+
+// Every shot earns experience equal to its cost, so the books can be kept from outside: whatever else changes the
+// table's gold must be a catch, and a catch only ever adds.
+TEST_F(SharedTable, NothingAppearsOrVanishesInALongRunOfJoinsLeavesSharesAndShots) {
+    const auto sum = [](auto holding) {
+        int total = 0;
+        for (const Seat* seat : Table().Players()) total += holding(*seat);
+        return total;
+    };
+    const auto gold = [&] { return sum([](const Seat& seat) { return seat.isActive ? seat.Gold() : 0; }); };
+    const auto wealth = [&] { return gold() + sum([](const Seat& seat) { return seat.uncollectedGold; }); };
+    const auto spent = [&] { return sum([](const Seat& seat) { return seat.Xp(); }); };
+    const auto weapons = [&] { return sum([](const Seat& seat) { return seat.Nuke() + seat.Lightning(); }); };
+
+    Random random(7);
+    std::array<bool, 4> isDown{};
+    int caught = 0;
+    for (int round = 0; round < 1200; ++round) {
+        const auto seat = static_cast<std::size_t>(random.Next(4));
+        const std::pair before(wealth(), weapons());
+        switch (random.Next(8)) {
+            case 0: Table().Hide(At(seat)); break;
+            case 1:
+            case 2: Table().Show(At(seat)); break;
+            case 3:
+            case 4:
+                Give(random.Next(2) ? 0 : seat, random.Next(4), KyGameConstant::GOLD_SHARE.at(random.Next(3)));
+                break;
+            default:
+                isDown[seat] = !isDown[seat];
+                devices.input.Push(
+                    {isDown[seat] ? Kind::FingerDown : Kind::FingerUp, static_cast<int>(seat), kAim[seat]});
+        }
+        ASSERT_EQ(std::pair(wealth(), weapons()), before) << round;
+
+        for (int frame = 0; frame < 16; ++frame) {
+            const int books = wealth() + spent();
+            const int stock = weapons();
+            Step();
+            const int catches = wealth() + spent() - books;
+            caught += catches;
+            ASSERT_GE(catches, 0) << round;
+            ASSERT_TRUE(weapons() == stock || (weapons() > stock && catches > 0)) << round;
+            ASSERT_EQ(Profile().Gold(), gold()) << round;
+            ASSERT_EQ(Profile().Nuke() + Profile().Lightning(), 2 + weapons()) << round;
+        }
+    }
+    EXPECT_GT(caught, 200);
+}
+
+}  // namespace
+}  // namespace sb
