@@ -14,6 +14,7 @@ Engine::Engine(const Devices& machine)
       resources(machine.files),
       input(machine.input),
       http(machine.http),
+      peers(machine.lan),
       world(routines) {
     current_ = this;
 }
@@ -34,6 +35,7 @@ void Engine::Simulate() {
     clock.Advance(devices.clock.SteadySeconds() - startedAt_);
     routines.BeginFrame(clock.gameTime);
     DeliverInput();
+    peers.Deliver();
     http.Deliver();
 
     world.StartNewComponents();

@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/input/pointer_router.h"
 #include "engine/net/http.h"
+#include "engine/net/peers.h"
 #include "engine/resources.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
@@ -30,7 +31,7 @@ public:
 
     // Simulates, then draws if the display wants a frame.
     void RunFrame();
-    // Clocks, input and HTTP; Start and Update; routines and tweens; destruction; a requested scene load.
+    // Clocks, input, LAN and HTTP; Start and Update; routines and tweens; destruction; a requested scene load.
     void Simulate();
     // The world as it stands, valid until the next call.
     const DrawList& Draw();
@@ -66,6 +67,7 @@ public:
     Input input;
     PointerRouter pointers;
     Http http;
+    Peers peers;
     World world;
 };
 

@@ -1,16 +1,8 @@
 #pragma once
 
-#include <string>
+#include "engine/net/peers.h"
 
 namespace sb {
-
-// One peer of a LAN session.
-struct NetworkPlayer {
-    bool operator==(const NetworkPlayer&) const = default;
-
-    std::string ipAddress;
-    int port = 0;
-};
 
 // A peer as the lobby lists it.
 struct LanPlayerInfo {

@@ -39,7 +39,8 @@ Services::Services(const std::string& dataHome, Reach reach)
       preferences(folder.File("prefs.json")),
       http(settings.caFile),
       store(MakeStore(settings.store)),
-      ads(MakeAds(settings.ads)) {}
+      ads(MakeAds(settings.ads)),
+      lan(lanClock, settings.lanDiscovery) {}
 
 Devices Services::With(const Frontend& frontend) {
     return {
@@ -54,6 +55,7 @@ Devices Services::With(const Frontend& frontend) {
         .http = http,
         .store = *store,
         .ads = *ads,
+        .lan = lan,
     };
 }
 

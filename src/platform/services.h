@@ -5,9 +5,11 @@
 
 #include "engine/devices/devices.h"
 #include "platform/http/curl_http.h"
+#include "platform/lan/enet_lan.h"
 #include "platform/storage/asset_files.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/file_preferences.h"
+#include "platform/system/real_clock.h"
 
 namespace sb {
 
@@ -42,6 +44,9 @@ public:
     CurlHttp http;
     const std::unique_ptr<StoreDevice> store;
     const std::unique_ptr<AdsDevice> ads;
+    // Peers live in real time, whatever clock the game is given.
+    RealClock lanClock;
+    EnetLan lan;
 };
 
 }  // namespace sb

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/devices/devices.h"
+#include "support/test_lan.h"
 #include "support/test_services.h"
 
 // Stand-ins for the machine, which a test can set up and look into.
@@ -96,7 +97,7 @@ public:
 struct TestDevices {
     Devices AsDevices() { return With(http); }
     Devices With(HttpDevice& web) {
-        return {clock, input, display, audio, files, preferences, system, settings, web, store, ads};
+        return {clock, input, display, audio, files, preferences, system, settings, web, store, ads, lan};
     }
 
     SimulatedClock clock;
@@ -110,6 +111,7 @@ struct TestDevices {
     TestHttp http;
     TestStore store;
     TestAds ads;
+    TestLan lan;
 };
 
 }  // namespace sb::test

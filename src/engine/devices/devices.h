@@ -7,6 +7,7 @@
 #include "engine/devices/files.h"
 #include "engine/devices/http_device.h"
 #include "engine/devices/input_device.h"
+#include "engine/devices/lan_device.h"
 #include "engine/devices/preferences.h"
 #include "engine/devices/settings.h"
 #include "engine/devices/store_device.h"
@@ -28,6 +29,7 @@ struct Devices {
     HttpDevice& http;
     StoreDevice& store;
     AdsDevice& ads;
+    LanDevice& lan;
 };
 
 }  // namespace sb

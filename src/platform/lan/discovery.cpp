@@ -1,0 +1,133 @@
+#include "platform/lan/discovery.h"
+
+#include "engine/net/wire.h"
+#include "platform/lan/secure_channel.h"
+
+namespace sb {
+namespace {
+
+using Mark = std::array<std::uint8_t, 4>;
+constexpr Mark kQueryMark{'S', 'B', '?', 1};
+constexpr Mark kAnswerMark{'S', 'B', '!', 1};
+
+// A query is padded to more than any answer takes, so a forged sender cannot use hosts to multiply its traffic.
+constexpr std::size_t kQueryBytes = 2 * kMaxWireTextBytes + 64;
+// A flood costs a frame no more than this.
+constexpr int kMaxDatagramsPerPoll = 128;
+constexpr std::size_t kMaxAddressesPerHost = 3;
+
+struct Answer {
+    void WriteTo(WireWriter& writer) const {
+        writer.Write(kAnswerMark, ticket, identity, record.gameName, record.comment,
+                     static_cast<std::uint16_t>(record.port), static_cast<std::uint8_t>(record.connectedPlayers),
+                     static_cast<std::uint8_t>(record.playerLimit), record.passwordProtected);
+    }
+
+    bool ReadFrom(WireReader& reader) {
+        Mark mark{};
+        std::uint16_t port = 0;
+        std::uint8_t players = 0;
+        std::uint8_t limit = 0;
+        if (!reader.Read(mark, ticket, identity, record.gameName, record.comment, port, players, limit,
+                         record.passwordProtected)) {
+            return false;
+        }
+        record.port = port;
+        record.connectedPlayers = players;
+        record.playerLimit = limit;
+        const auto isHeadCount = [](int count) { return count >= 1 && count <= LanDevice::kMaxLinks + 1; };
+        return mark == kAnswerMark && port != 0 && isHeadCount(players) && isHeadCount(limit);
+    }
+
+    std::uint64_t ticket = 0;
+    std::uint64_t identity = 0;
+    HostRecord record;
+};
+
+template <class Take>
+void ForEachWaiting(const UdpSocket& socket, Take take) {
+    for (int i = 0; i < kMaxDatagramsPerPoll; ++i) {
+        const std::optional<UdpSocket::Datagram> datagram = socket.Receive();
+        if (!datagram) return;
+        take(*datagram);
+    }
+}
+
+}  // namespace
+
+HostBeacon::HostBeacon(UdpSocket socket) : socket_(std::move(socket)), identity_(UnguessableNumber()) {}
+
+void HostBeacon::Poll() {
+    ForEachWaiting(socket_, [this](const UdpSocket::Datagram& query) {
+        Mark mark{};
+        std::uint64_t ticket = 0;
+        std::string gameType;
+        if (!record || query.bytes.size() != kQueryBytes || !WireReader(query.bytes).Read(mark, ticket, gameType))
+            return;
+        if (mark != kQueryMark || gameType != record->gameType) return;
+        socket_.Send(query.address, query.port, WireWriter().Write(Answer{ticket, identity_, *record}).bytes);
+    });
+}
+
+void HostFinder::Search(std::string_view gameType) {
+    if (!socket_) socket_ = UdpSocket::Open(0);
+    if (!socket_) return;
+    if (gameType != gameType_) {
+        gameType_ = gameType;
+        ticket_ = UnguessableNumber();
+        found_.clear();
+    }
+
+    Bytes query = WireWriter().Write(kQueryMark, ticket_, gameType).bytes;
+    query.resize(kQueryBytes);
+    socket_->Send(kLoopback, port_, query);
+    if (reach_ == Settings::LanDiscovery::Loopback) return;
+    for (const NetworkInterface& interface : ListInterfaces()) {
+        if (interface.broadcast) socket_->Send(*interface.broadcast, port_, query);
+    }
+}
+
+void HostFinder::Poll() {
+    if (socket_) ForEachWaiting(*socket_, [this](const UdpSocket::Datagram& answer) { OnAnswer(answer); });
+}
+
+void HostFinder::OnAnswer(const UdpSocket::Datagram& datagram) {
+    Answer answer;
+    if (!WireReader(datagram.bytes).ReadLast(answer) || answer.ticket != ticket_) return;
+
+    ForgetSilentHosts();
+    // A host that was started again has a new identity, but nobody else has its address and port.
+    auto host = std::ranges::find_if(found_, [&](const Found& known) {
+        return known.identity == answer.identity ||
+               (known.record.port == answer.record.port && std::ranges::count(known.addresses, datagram.address) > 0);
+    });
+    if (host == found_.end()) {
+        if (found_.size() >= kMaxHosts) return;
+        host = found_.emplace(found_.end());
+    }
+    host->identity = answer.identity;
+    host->heardAt = clock_.SteadySeconds();
+    host->record = std::move(answer.record);
+
+    std::vector<Ipv4>& addresses = host->addresses;
+    if (addresses.size() >= kMaxAddressesPerHost || std::ranges::count(addresses, datagram.address) > 0) return;
+    addresses.insert(std::ranges::find_if(addresses, &Ipv4::IsLoopback), datagram.address);
+}
+
+void HostFinder::ForgetSilentHosts() {
+    const double now = clock_.SteadySeconds();
+    std::erase_if(found_, [now](const Found& host) { return now - host.heardAt > kMemorySeconds; });
+}
+
+std::vector<HostRecord> HostFinder::Hosts() {
+    ForgetSilentHosts();
+    std::vector<HostRecord> hosts;
+    for (const Found& host : found_) {
+        HostRecord& record = hosts.emplace_back(host.record);
+        record.gameType = gameType_;
+        for (const Ipv4 address : host.addresses) record.addresses.push_back(address.ToString());
+    }
+    return hosts;
+}
+
+}  // namespace sb

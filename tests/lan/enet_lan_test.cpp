@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+
+#include "lan/lan_fixture.h"
+
+namespace sb::test {
+namespace {
+
+using testing::ElementsAre;
+using EnetLanTest = LanFixture;
+
+TEST_F(EnetLanTest, OnlyThePasswordAdmitsAndOnlyWhileThereIsRoom) {
+    Machine& host = Host(1, "pearl");
+    for (const char* guess : {"", "Pearl", "pearl "}) EXPECT_EQ(Join(guess).failure, LanError::InvalidPassword);
+    EXPECT_EQ(host.peers.ConnectionCount(), 0);
+
+    Machine& guest = Join("pearl");
+    EXPECT_TRUE(guest.peers.IsClient());
+    EXPECT_EQ(Join("pearl").failure, LanError::RoomFull);
+
+    guest.peers.Call(kSay, "last words");
+    guest.peers.Disconnect();
+    EXPECT_TRUE(PollUntil([&] { return host.peers.ConnectionCount() == 0; }));
+    EXPECT_THAT(host.heard, ElementsAre("last words"));
+    EXPECT_TRUE(Join("pearl").peers.IsClient());
+}
+
+TEST_F(EnetLanTest, OfTwoWhoRaceForTheLastPlaceOneGetsIt) {
+    Machine& host = Host(1, "");
+    Machine& first = AddMachine();
+    first.peers.Connect(std::vector{kLoopback.ToString()}, port, "");
+    Machine& second = Join("");
+    EXPECT_TRUE(PollUntil([&] { return first.peers.IsClient() || first.failure; }));
+    EXPECT_NE(first.peers.IsClient(), second.peers.IsClient());
+    EXPECT_EQ(host.peers.ConnectionCount(), 1);
+}
+
+TEST_F(EnetLanTest, CallsArriveWholeAndInOrderOverABadCableAndCannotBeReadOnIt) {
+    Machine& host = Host(1, "secret-pearl");
+    relay.emplace(port);
+    Machine& guest = Join("secret-pearl", relay->port);
+
+    Random chance(7);
+    int count = 0;
+    relay->meddle = [&](Bytes& datagram) {
+        if (++count % 7 == 0) datagram[chance.Next(static_cast<int>(datagram.size()))] ^= 0x10;
+        return count % 11 != 0;
+    };
+    std::vector<std::string> said;
+    for (int i = 0; i < 40; ++i) {
+        guest.peers.Call(kSay, said.emplace_back("secret-line " + std::to_string(i)));
+        Poll();
+    }
+    EXPECT_TRUE(PollUntil([&] { return host.heard.size() == said.size(); }));
+    EXPECT_EQ(host.heard, said);
+    for (const auto& [address, source, datagram] : relay->seen) {
+        EXPECT_THAT(std::string(datagram.begin(), datagram.end()), testing::Not(testing::HasSubstr("secret")));
+    }
+}
+
+TEST_F(EnetLanTest, ASilentPeerIsNoticedAndAQuietOneIsKept) {
+    Machine& host = Host(2, "");
+    Machine& quiet = Join("");
+    Machine& killed = Join("");
+    killed.frozen = true;
+
+    // Long enough in real time for a ping and its answer.
+    const auto pass = [&](double seconds) {
+        for (int i = 0; i < 1000; ++i) {
+            devices.clock.seconds += seconds / 1000;
+            PollUntil([polls = 0]() mutable { return ++polls > 1; });
+        }
+    };
+    pass(5);
+    EXPECT_EQ(host.peers.ConnectionCount(), 2);
+    pass(4.5);
+    EXPECT_EQ(host.peers.ConnectionCount(), 1);
+    EXPECT_TRUE(quiet.peers.IsClient());
+
+    host.frozen = true;
+    pass(9.5);
+    EXPECT_FALSE(quiet.peers.IsClient());
+}
+
+TEST_F(EnetLanTest, EachAddressIsTriedInTurnBeforeGivingUp) {
+    Machine& guest = AddMachine();
+    EXPECT_EQ(guest.peers.Connect(std::vector<std::string>{"reef.example"}, port, ""), LanError::BadAddress);
+
+    const auto timeOut = [&] {
+        devices.clock.seconds += Transport::kHandshakeSeconds + 1;
+        Poll();
+    };
+    const std::vector<std::string> addresses{"127.0.0.1", "127.0.0.1"};
+    guest.peers.Connect(addresses, port, "");
+    timeOut();
+    EXPECT_FALSE(guest.failure);
+    timeOut();
+    EXPECT_EQ(guest.failure, LanError::NoAnswer);
+
+    guest.peers.Connect(addresses, port, "");
+    timeOut();
+    Host(1, "");
+    EXPECT_TRUE(PollUntil([&] { return guest.peers.IsClient(); }));
+}
+
+TEST_F(EnetLanTest, EitherPortInUseIsAnErrorAndLeavesTheOtherFree) {
+    Machine& host = AddMachine();
+    for (const int taken : {port, discoveryPort}) {
+        const auto squatter = UdpSocket::Open(taken);
+        EXPECT_EQ(host.peers.StartServer(1, port, ""), LanError::CannotOpenPort);
+        EXPECT_FALSE(host.peers.IsServer());
+    }
+    EXPECT_EQ(host.peers.StartServer(1, port, ""), LanError::NoError);
+}
+
+TEST_F(EnetLanTest, ARegisteredHostIsFoundOnceAsItStandsAndForgottenWhenSilent) {
+    Machine& host = Host(1, "pearl");
+    Machine& searcher = AddMachine();
+    const auto findsPlayers = [&](int players) {
+        searcher.lan.SearchHosts(kGameType);
+        return PollUntil([&] {
+            const auto hosts = searcher.lan.Hosts();
+            return hosts.size() == 1 && hosts[0].connectedPlayers == players;
+        });
+    };
+    ASSERT_TRUE(findsPlayers(1));
+    const HostRecord record = searcher.lan.Hosts()[0];
+    EXPECT_EQ(record.gameName, "Reef");
+    EXPECT_THAT(record.addresses, ElementsAre("127.0.0.1"));
+    EXPECT_EQ(record.port, port);
+    EXPECT_EQ(record.playerLimit, 2);
+    EXPECT_TRUE(record.passwordProtected);
+
+    Join("pearl");
+    EXPECT_TRUE(findsPlayers(2));
+
+    const auto findsNothing = [&](std::string_view gameType) {
+        devices.clock.seconds += HostFinder::kMemorySeconds + 0.1;
+        searcher.lan.SearchHosts(gameType);
+        PollUntil([polls = 0]() mutable { return ++polls > 20; });
+        return searcher.lan.Hosts().empty();
+    };
+    EXPECT_TRUE(findsNothing("OTHER"));
+    host.peers.UnregisterHost();
+    EXPECT_TRUE(findsNothing(kGameType));
+}
+
+TEST(Ipv4Test, TellsPublicAddressesFromPrivateOnes) {
+    for (const char* text : {"10.1.2.3", "172.31.255.1", "192.168.0.9", "169.254.1.1", "100.64.0.1", "127.0.0.1"}) {
+        EXPECT_FALSE(Ipv4::Parse(text)->IsPublic()) << text;
+    }
+    for (const char* text : {"11.0.0.1", "172.32.0.1", "192.169.0.1", "203.0.113.5"}) {
+        EXPECT_TRUE(Ipv4::Parse(text)->IsPublic()) << text;
+    }
+}
+
+}  // namespace
+}  // namespace sb::test
