@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/config_records.h"
 #include "gameplay/fish/fish_manager.h"
 #include "net/fake_transport.h"
 #include "net/net_events.h"

@@ -28,8 +28,8 @@ protected:
         seat.CalculateHitRate(*seat.currentGun, fish, bet);
     }
 
-    const ConfigFishRecord doomed{.id = 1, .price = 20, .rate = 100};
-    const ConfigFishRecord immortal{.id = 11, .price = 20, .rate = 0};
+    const ConfigFishRecord doomed{.id = 1, .rate = 100, .price = 20};
+    const ConfigFishRecord immortal{.id = 11, .rate = 0, .price = 20};
 };
 
 TEST_F(NetworkedSeat, ShotsAndKillsAreCapturedAndNeverReachTheProfile) {

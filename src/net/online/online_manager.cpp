@@ -15,9 +15,10 @@ KySocketClient& KyOnlineManager::GetKyClient() {
 }
 
 void KyOnlineManager::ResetSocketClient() {
-    if (!socketClient_) return;
-    socketClient_->Close();
-    socketClient_->DestroyImmediate();
+    KySocketClient* client = Object().Get<KySocketClient>();
+    if (!client) return;
+    client->Close();
+    client->DestroyImmediate();
 }
 
 float KyOnlineManager::GetSecondPlayOnline(std::int64_t now) const {
