@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "gameplay/effects/spoof.h"
+#include "profile/player_profile.h"
 #include "scenes/common/game_menu.h"
 #include "scenes/common/gui.h"
 #include "scenes/common/theme.h"
@@ -106,14 +107,20 @@ TEST_F(Menus, TheSharedTableAsksAndThenShowsItsSummary) {
 }
 
 TEST_F(Menus, AMatchAsksItsOwnQuestionOnceUntilThatIsAnswered) {
-    BootToBare(KyScenes::Online);
-    int asked = 0;
-    KySettingPanel::Instance()->askToLeaveMatch = [&] { ++asked; };
+    Boot();
+    Profile().SetGold(1000);
+    Click("OnlineModebtn");
+    Click("Pack1");
+    ASSERT_TRUE(WaitUntil([&] { return Scene() == KyScenes::Online; }));
+    WaitForTransition();
+
     HoldBackKey();
-    EXPECT_EQ(asked, 1);
-    KySettingPanel::Instance()->ReleaseBackGuard();
+    Click("UIMessageDialog/Btn02");
+    Wait(0.5);
+    EXPECT_FALSE(IsVisible("UIMessageDialog"));
     PressKey(Key::Back);
-    EXPECT_EQ(asked, 2);
+    Wait(0.5);
+    EXPECT_TRUE(IsVisible("UIMessageDialog"));
 }
 
 TEST_F(Menus, ButtonsThatNoScenePlacesWorkAllTheSame) {
