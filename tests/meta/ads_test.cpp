@@ -1,6 +1,8 @@
 #include "meta/ads/ads.h"
 
 #include "gameplay/seasons/season_manager.h"
+#include "gameplay/table/main_controller.h"
+#include "gameplay/table/player_multi_controller.h"
 #include "meta/ads/giftbox_panel.h"
 #include "profile/player_profile.h"
 #include "shell/scenes.h"
@@ -81,6 +83,24 @@ TEST_F(AdsTest, InSinglePlayOnlyASpecialSeasonBringsAVideoAndOnlyIfOneIsReady) {
     EXPECT_TRUE(ads.videos.empty());
     StartSeason(true);
     EXPECT_EQ(ads.videos.size(), 1u);
+}
+
+TEST_F(AdsTest, AtTheSharedTableEverySeasonButTheFirstBringsAVideoThatPaysTheMainSeat) {
+    ads.ready = {"video"};
+    Enter(KyScenes::Multi);
+    ASSERT_TRUE(WaitUntil([] { return KyFishSeasonManager::Instance().GetCurrentSeason() != nullptr; }));
+    EXPECT_TRUE(ads.videos.empty());
+    StartSeason(false);
+    ASSERT_EQ(ads.videos.size(), 1u);
+
+    const auto& seat = *KyMainController::Instance().mainController;
+    const int seatGold = seat.Gold();
+    const int gold = Profile().Gold();
+    ads.videos[0](ShowResult::Finished);
+    Click("UIMessageDialog/Btn01");
+    Wait(4);
+    EXPECT_EQ(seat.Gold(), seatGold + 50);
+    EXPECT_EQ(Profile().Gold(), gold + 50);
 }
 
 }  // namespace

@@ -123,6 +123,13 @@ TEST_F(StoreTest, APaymentsMessageFollowsThePlayerToTheNextScene) {
     EXPECT_EQ(Gained(), kFirstPack);
 }
 
+TEST_F(StoreTest, APaymentLeftAtTheSharedTableSurvivesTheQuit) {
+    Enter(KyScenes::Multi);
+    CompletePurchase();
+    Reboot();
+    EXPECT_EQ(Gained(), kFirstPack);
+}
+
 TEST_F(StoreTest, NothingIsStartedOrPaidForAPackThatCannotBeBought) {
     OpenShop();
     devices.store.products[2].availableToPurchase = false;
