@@ -30,6 +30,7 @@ LoopbackServer::Reply Serve(const LoopbackServer::Request& request) {
 class CardTest : public testing::TestWithParam<std::string> {
 protected:
     CardTest() {
+        Play("set profile.lastTimeDaily 700000000000000000");
         Play("until scene == MainMenu\nwait 2\nset profile.gold 100\nset profile.geo 1");
         KySystem::Instance().isActiveVnShop = 1;
     }
