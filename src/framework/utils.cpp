@@ -1,8 +1,18 @@
 #include "framework/utils.h"
 
+#include <fmt/format.h>
+
 #include <exception>
 
 #include "engine/engine.h"
+
+namespace sb {
+
+std::string FormatMinutesSeconds(int seconds) {
+    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+}
+
+}  // namespace sb
 
 namespace sb::KyUtils {
 namespace {

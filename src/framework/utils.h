@@ -19,6 +19,9 @@ constexpr int SaturatingAdd(int total, std::int64_t amount) {
     return static_cast<int>(total + std::clamp(amount, kLowest - total, kHighest - total));
 }
 
+// A countdown, with at least two digits each: "00:59", "100:00".
+std::string FormatMinutesSeconds(int seconds);
+
 }  // namespace sb
 
 // The player's name, the store page, and the numbers of online play.

@@ -1,12 +1,11 @@
 #include "net/match_controller.h"
 
-#include <fmt/core.h>
-
 #include "data/localization.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
+#include "framework/utils.h"
 #include "gameplay/guns/gun_manager.h"
 #include "net/net_events.h"
 #include "net/player_online.h"
@@ -69,7 +68,7 @@ double MatchController::SecondsPlayed() const {
 void MatchController::ShowClock(int matchSeconds) {
     const int played = static_cast<int>(SecondsPlayed());
     const int left = matchSeconds > played ? matchSeconds - played : 0;
-    lblTimePlay->SetText(fmt::format("{:02}:{:02}", left / 60, left % 60));
+    lblTimePlay->SetText(FormatMinutesSeconds(left));
 }
 
 Routine MatchController::FadeOverlay(float interval) {

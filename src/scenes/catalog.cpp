@@ -8,6 +8,7 @@
 #include "scenes/match/match_scene.h"
 #include "scenes/match/room_picker.h"
 #include "scenes/menu/main_menu.h"
+#include "scenes/rewards/rewards.h"
 #include "scenes/store/store.h"
 #include "scenes/table/effects.h"
 #include "scenes/table/guns.h"
@@ -28,6 +29,8 @@ void RegisterContent(Engine& engine) {
     RegisterFishTemplates(engine.resources);
     RegisterMessageBox(engine.resources);
     RegisterStore(engine.resources);
+    RegisterQuestDialog(engine.resources);
+    RegisterGiftDialogs(engine.resources);
     RegisterIntro(engine);
     RegisterMainMenu(engine);
     RegisterShellDialogs(engine);

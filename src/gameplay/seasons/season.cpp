@@ -7,6 +7,7 @@
 #include "gameplay/fish/fish_manager.h"
 #include "gameplay/fish/route.h"
 #include "gameplay/seasons/season_manager.h"
+#include "meta/quests/quest_system.h"
 
 namespace sb {
 namespace {
@@ -67,6 +68,7 @@ Routine KyFishSeason::KeepTime() {
 
 void KyFishSeason::Tick() {
     elapsedTime += SEASON_UPDATE_INTERVAL;
+    KyQuestSystem::Instance().IntervalUpdate(SEASON_UPDATE_INTERVAL);
 
     // The clock starts below zero; its magnitude lets the very first tick start second 0.
     if (std::abs(elapsedTime) - activeTime > 1) {

@@ -6,6 +6,7 @@
 #include "engine/resources.h"
 #include "gameplay/audio/audio_manager.h"
 #include "meta/ads/ads.h"
+#include "meta/quests/quest_system.h"
 #include "shell/scenes.h"
 #include "shell/system.h"
 
@@ -54,6 +55,7 @@ void KyFishSeasonManager::StartSeason() {
 
 void KyFishSeasonManager::SetSeasonStart() {
     KyAudioManager::Instance().PlayMusic(KyAudioManager::kMainMusic);
+    if (KySystem::GetCurrentPlayerMode() == KyPlayerMode::Single) KyQuestSystem::Instance().StartSystem();
     currentSeason = nullptr;
     currentSeasonID = -1;
     PlayNextSeason();

@@ -8,6 +8,8 @@
 #include "gameplay/guns/gun.h"
 #include "gameplay/seasons/season_manager.h"
 #include "gameplay/seat/gambling_logic.h"
+#include "meta/quests/quest_panel.h"
+#include "meta/quests/quest_system.h"
 #include "profile/player_profile.h"
 #include "ui/dialogs/gui_manager.h"
 #include "ui/hud/gold_hud_panel.h"
@@ -78,6 +80,7 @@ void KyPlayerController::Start() {
     UpdateXPProgress();
     MountFirstGun();
     StartCollecting();
+    if (questPanel) questPanel->Hide();
     KyFishSeasonManager::Instance().canStart = true;
 }
 
@@ -190,13 +193,21 @@ bool KyPlayerController::RollKill(const KyGun& gun, const KyFish& fish, int& pow
     return KyGamblingLogic::Instance().FishWillBeDie(&gun, &fish, currentLevel_, powerupID);
 }
 
-void KyPlayerController::OnFishKilled(const KyFish& /*fish*/) {}
+void KyPlayerController::OnFishKilled(const KyFish& fish) {
+    KyQuestSystem::Instance().UpdateProperty(KyQuestProperty::Fish, fish.configFish->id);
+}
 
 void KyPlayerController::FlyWinnings(Vec3 from, int amount) {
     KyGuiCollectibleManager::Instance()->SpawnWorldGold(from, goldHudPanel, amount);
 }
 
-void KyPlayerController::OnImpactSettled(const KyGun& /*gun*/, int /*betMultiplier*/, const Haul& haul) {
+void KyPlayerController::OnImpactSettled(const KyGun& gun, int betMultiplier, const Haul& haul) {
+    if (haul.coins > 0) {
+        questParams_[KyQuestParam::GunID] = gun.ConfigGun()->id;
+        questParams_[KyQuestParam::BetMultiplier] = betMultiplier;
+        questParams_[KyQuestParam::NumberCoins] = haul.coins;
+        KyQuestSystem::Instance().UpdateProperty(KyQuestProperty::Coin, questParams_);
+    }
     ShowScore(haul);
 }
 
@@ -221,6 +232,7 @@ void KyPlayerController::CheckLevelUp() {
 void KyPlayerController::LevelUp() {
     const int reward = currentLevel_->gold;
     SetLevel(Level() + 1);
+    KyQuestSystem::Instance().UpdateQuestConfigs();
     if (playerHudPanel) playerHudPanel->UpdateUI();
     GuiManager::ShowPanel(GuiManager::Instance().guiLevelUp, UILevelUpParams{Level(), reward});
     SpawnCollectGold(reward);

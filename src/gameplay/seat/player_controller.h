@@ -18,10 +18,12 @@ class KyGun;
 class KyGunHudPanel;
 class KyPlayerHudPanel;
 class KyPlayerProfile;
+class KyQuestPanel;
 class KySkillPanel;
 class SoundableObject;
 struct ConfigGunRecord;
 struct ConfigLevelRecord;
+enum class KyQuestParam;
 
 // One seat at the table: its gun, bet, gold, level and special weapons. It pays for shots, rolls their victims and pays
 // the kills out. This is the single player's seat, which keeps its values in the profile; the seats of the shared table
@@ -98,11 +100,12 @@ public:
     virtual void OnSkillChosen() {}
     virtual bool AreSkillsFolded() const { return false; }
 
-    // Set-up. The level and skill panels are optional.
+    // Set-up. The level, skill and quest panels are optional.
     Ref<KyGunHudPanel> gunHudPanel;
     Ref<KyPlayerHudPanel> playerHudPanel;
     Ref<KyGoldHudPanel> goldHudPanel;
     Ref<KySkillPanel> skillPanel;
+    Ref<KyQuestPanel> questPanel;
     Ref<GameObject> gunAnchor;
 
     // A finger holds the seat.
@@ -166,6 +169,7 @@ private:
     void OnCompleteShow() { targetGunID_ = kNoGun; }
     void _SetCurrentGun_Special(int id);
 
+    std::map<KyQuestParam, int> questParams_;
     int targetGunID_ = kNoGun;
     Vec3 gunAnchorPos_{0};
 };

@@ -8,6 +8,7 @@
 #include "scenes/common/gui.h"
 #include "scenes/common/stage.h"
 #include "scenes/common/theme.h"
+#include "scenes/rewards/rewards.h"
 #include "scenes/store/store.h"
 #include "scenes/table/hud.h"
 #include "scenes/table/sea.h"
@@ -173,6 +174,7 @@ void BuildMainMenu() {
     AddGoldPanel(panel, nullptr, {.at = {-488, -318}});
     AddShop(gui);
     gui.guiOnlinePlay = AddDialog(gui, "UIOnlinePlay");
+    AddGiftDialogs(gui);
     AddDialogButtons(gui, panel);
     AddLanguageSelection(gui);
 }

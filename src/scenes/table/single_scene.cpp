@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "scenes/common/game_menu.h"
+#include "scenes/rewards/rewards.h"
 #include "scenes/store/store.h"
 #include "scenes/table/hud.h"
 #include "scenes/table/table.h"
@@ -19,6 +20,8 @@ void BuildSingleScene() {
     GameObject& console = AddConsole(table.hud, "Console");
     AddGunPanel(console, seat);
     AddGoldPanel(console, &seat);
+    AddGoldTimers(console, {-552, 96});
+    AddQuests(table.gui, table.hud, seat);
     AddSkillPanel(console, seat);
     AddGameMenu(table.gui);
     AddShop(table.gui);

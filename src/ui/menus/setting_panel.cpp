@@ -1,6 +1,7 @@
 #include "ui/menus/setting_panel.h"
 
 #include "data/localization.h"
+#include "meta/quests/quest_system.h"
 #include "net/match_controller.h"
 #include "shell/scene_manager.h"
 #include "shell/system.h"
@@ -39,6 +40,10 @@ void KySettingPanel::OnClick(GameObject& clicked) {
     } else if (name == "OuterArea") {
         Hide();
     }
+}
+
+void KySettingPanel::TestQuest() {
+    KyQuestSystem::Instance().TestUserQuest();
 }
 
 void KySettingPanel::OnPressBackBtn(bool prompt) {

@@ -19,6 +19,9 @@ public:
     void OnPressBackBtn(bool prompt);
     bool OnBackToMMResult(DialogResult result);
 
+    // For developers: starts the next quest on offer.
+    static void TestQuest();
+
 private:
     // Lets the back action work again.
     void ReleaseBackGuard() { enterOnPressBackBtn_ = false; }

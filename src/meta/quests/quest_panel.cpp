@@ -1,0 +1,149 @@
+#include "meta/quests/quest_panel.h"
+
+#include "data/config_manager.h"
+#include "data/localization.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "framework/utils.h"
+#include "gameplay/effects/text_fade_out.h"
+#include "meta/quests/quest_system.h"
+#include "ui/dialogs/gui_manager.h"
+#include "ui/dialogs/ui_helper.h"
+
+namespace sb {
+namespace {
+
+constexpr float kBlinkStepTime = 0.1f;
+constexpr int kBlinkSteps = 10;
+
+// Creatures and guns are drawn for the table, many times the size of an icon.
+void SetPicture(Sprite& icon, std::string_view name, Vec2 box) {
+    icon.SetSprite(name);
+    icon.FitInto(box);
+}
+
+void SetFishPicture(Sprite& icon, int fishID, Vec2 box) {
+    if (const ConfigFishRecord* fish = ConfigManager::configFish->GetFishByID(fishID))
+        SetPicture(icon, fish->name, box);
+}
+
+void SetGunPicture(Sprite& icon, int gunID, Vec2 box) {
+    if (const ConfigGunRecord* gun = ConfigManager::configGun->GetGunByID(gunID)) SetPicture(icon, gun->name, box);
+}
+
+void SetBetPicture(Sprite& icon, int multiplier, Vec2 box) {
+    SetPicture(icon, "multiplier_" + std::to_string(multiplier), box);
+}
+
+}  // namespace
+
+void KyQuestPanel::Hide() {
+    HideResult();
+    UIHelper::DisableWidget(*contentContainer);
+}
+
+void KyQuestPanel::ShowContent() {
+    HideResult();
+    UIHelper::EnableWidget(*contentContainer);
+    UIHelper::DisableWidget(guns->Object());
+    UIHelper::DisableWidget(fishes->Object());
+    UIHelper::DisableWidget(*multipliers->Object().Parent());
+    hint->SetActiveRecursively(true);
+    hint->Get<KyTextFadeOut>()->StartEffect();
+}
+
+void KyQuestPanel::ShowFish(int fishID) {
+    UIHelper::EnableWidget(fishes->Object());
+    SetFishPicture(*fishes, fishID, iconBox);
+}
+
+void KyQuestPanel::ShowGun(int gunID) {
+    UIHelper::EnableWidget(guns->Object());
+    SetGunPicture(*guns, gunID, iconBox);
+}
+
+void KyQuestPanel::ShowMultiplier(int multiplier) {
+    UIHelper::EnableWidget(*multipliers->Object().Parent());
+    SetBetPicture(*multipliers, multiplier, iconBox);
+}
+
+void KyQuestPanel::UpdateTime(float seconds) {
+    time->SetText(seconds < 0 ? "" : FormatMinutesSeconds(static_cast<int>(seconds)));
+}
+
+void KyQuestPanel::UpdateMessage(std::string_view text) {
+    message->SetText(text);
+}
+
+void KyQuestPanel::ShowResult(int award) {
+    HideHint();
+    UIHelper::DisableWidget(*contentContainer);
+    resultContainer->SetActive(true);
+    coin->SetText(std::to_string(award));
+    UIHelper::EnableWidget(*resultContainer);
+}
+
+void KyQuestPanel::OnBtnCollect() {
+    KyQuestSystem::Instance().ReceiveAward();
+}
+
+void KyQuestPanel::OnClick(GameObject& clicked) {
+    if (clicked.Name() == "Collect") {
+        OnBtnCollect();
+    } else if (clicked.Name() == "Content") {
+        const Ref<KyQuest> quest = KyQuestSystem::Instance().GetActiveQuest();
+        if (quest) GuiManager::ShowPanel(GuiManager::Instance().guiQuestDetail, quest);
+    }
+}
+
+Routine KyQuestCollectFlick::Blink() {
+    for (int step = 1;; step = (step + 1) % (kBlinkSteps + 1)) {
+        co_await Seconds(kBlinkStepTime);
+        label->color.a = sprite->color.a = static_cast<float>(kBlinkSteps - step) / kBlinkSteps;
+    }
+}
+
+void UIQuestRemainTime::Setup(const KyQuest* shown) {
+    quest = shown;
+    Update();
+}
+
+void UIQuestRemainTime::Update() {
+    const float seconds = quest ? std::max(quest->GetRemainTime(), 0.0f) : 0;
+    if (time) time->SetText(FormatMinutesSeconds(static_cast<int>(seconds)));
+}
+
+void UIQuestDetail::OnBeginShow(const std::any& parameter) {
+    const auto* shown = std::any_cast<Ref<KyQuest>>(&parameter);
+    quest = shown ? shown->Get() : nullptr;
+    ShowDetail();
+}
+
+void UIQuestDetail::ShowDetail() {
+    const ConfigQuestRecord* record = quest ? ConfigManager::configQuest->GetQuestByID(quest->configID) : nullptr;
+    if (!record) return;
+    title->SetText(Text(record->titleID));
+    status->SetText(quest->GetStatus());
+    remainTime->Setup(quest);
+    award->SetText(std::to_string(record->award));
+    description->SetText(Text(record->descriptionID));
+    SetIcon();
+}
+
+void UIQuestDetail::SetIcon() {
+    switch (quest->type) {
+        case KyQuestType::HuntFish:
+            return SetFishPicture(*icon, static_cast<const KyQuest_HuntFish&>(*quest).fishID, iconBox);
+        case KyQuestType::UseGunCollectCoin:
+            return SetGunPicture(*icon, static_cast<const KyQuest_UseGunCollectCoin&>(*quest).gunID, iconBox);
+        case KyQuestType::CollectCoinWithBet:
+            return SetBetPicture(*icon, static_cast<const KyQuest_CollectCoinWithBet&>(*quest).betMultiplier, iconBox);
+    }
+    icon->SetSprite("");
+}
+
+void UIQuestDetail::OnClick(GameObject& clicked) {
+    if (clicked.Name() == "BtnClose") GuiManager::HidePanel(GuiManager::Instance().guiQuestDetail);
+}
+
+}  // namespace sb
