@@ -15,11 +15,14 @@ namespace {
 
 constexpr float kBlinkStepTime = 0.1f;
 constexpr int kBlinkSteps = 10;
+// Beyond this a small fish blurs.
+constexpr float kLargestIconScale = 1.5f;
 
-// Creatures and guns are drawn for the table, many times the size of an icon.
+// Creatures and guns are drawn for the table, in sizes that have nothing to do with an icon's.
 void SetPicture(Sprite& icon, std::string_view name, Vec2 box) {
     icon.SetSprite(name);
-    icon.FitInto(box);
+    icon.MakePixelPerfect();
+    icon.FitInto(glm::min(box, icon.size * kLargestIconScale));
 }
 
 void SetFishPicture(Sprite& icon, int fishID, Vec2 box) {

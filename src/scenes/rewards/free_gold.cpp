@@ -98,7 +98,7 @@ void BuildLuckyGold(GameObject& root) {
     rays.Object().Add<Spin>(20.0f);
     Picture(content, "Chest", "lucky_chest", kChestPlace);
     root.Add<UILuckyGold>().content =
-        Caption(content, "Message", "", {.at = {0, -78}, .box = {510, 84}, .size = 28, .wraps = true});
+        Caption(content, "Message", "", {.at = {0, -78}, .box = {380, 84}, .size = 28, .wraps = true});
     TextButton(content, "BtnOk", kCollectText, {0, -176}, Candy::Green, {240, 68});
 }
 
