@@ -11,6 +11,7 @@
 #include "gameplay/seasons/season_manager.h"
 #include "play/autoplay.h"
 #include "single_play.h"
+#include "ui/dialogs/gui_manager.h"
 
 namespace {
 thread_local std::int64_t allocations = 0;
@@ -50,7 +51,7 @@ public:
     struct Frame {
         double seconds;
         std::int64_t allocations;
-        // Nothing was spawned, fired, paid or saved.
+        // Nothing was spawned, fired, paid or saved, and no notice opened or closed.
         bool isQuiet;
     };
 
@@ -59,6 +60,7 @@ public:
         player_.Act();
         const std::vector<const GameObject*> outBefore = ObjectsOutOfPools();
         const int goldBefore = seat_.Gold();
+        const auto noticesBefore = Notices();
         const bool wasUnsaved = game_.engine.devices.preferences.HasChanges();
 
         const std::int64_t allocationsBefore = allocations;
@@ -69,7 +71,8 @@ public:
 
         const bool spawned = !std::ranges::includes(outBefore, ObjectsOutOfPools());
         const bool saved = wasUnsaved && !game_.engine.devices.preferences.HasChanges();
-        return {elapsed.count(), allocated, !spawned && !saved && seat_.Gold() == goldBefore};
+        return {elapsed.count(), allocated,
+                !spawned && !saved && seat_.Gold() == goldBefore && Notices() == noticesBefore};
     }
 
     int DrawCalls() { return static_cast<int>(game_.engine.Draw().Batches().size()); }
@@ -88,6 +91,10 @@ private:
             fish.Setup(kind, KyFishSeasonManager::Instance().GetCurrentSeason(), route);
             fish.routeFactor = random_.Range(0.0f, 0.5f);
         }
+    }
+
+    static std::pair<GUIPanelStatus, GUIPanelStatus> Notices() {
+        return {GuiManager::Instance().guiScore->status, GuiManager::Instance().guiLevelUp->status};
     }
 
     std::vector<const GameObject*> ObjectsOutOfPools() const {

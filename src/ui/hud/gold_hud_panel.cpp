@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/localization.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "framework/utils.h"
@@ -14,7 +15,6 @@
 #include "shell/system.h"
 #include "ui/dialogs/gui_manager.h"
 #include "ui/dialogs/message_dialog.h"
-#include "ui/hud/punch.h"
 
 namespace sb {
 namespace {
@@ -63,10 +63,16 @@ void KyGoldHudPanel::UpdateGoldForMultiplayer(int deltaGold) {
 }
 
 void KyGoldHudPanel::CountTo(int gold) {
-    if (countTween_) countTween_->Kill();
-    countTween_ = Tween::Value(*this, uiCurGold_, gold, kCountTime,
-                               [this](double value) { SetGold(static_cast<int>(std::lround(value))); });
-    uiTargetGold_ = uiCurGold_ = gold;
+    uiCurGold_ = std::max(uiTargetGold_, 0);
+    uiTargetGold_ = gold;
+    counted_ = 0;
+}
+
+void KyGoldHudPanel::Update() {
+    if (coinPunch_.Step()) coinOver->Object().SetActive(false);
+    if (counted_ >= 1) return;
+    counted_ = std::min(counted_ + Time::DeltaTime() / kCountTime, 1.0f);
+    SetGold(static_cast<int>(std::lround(std::lerp(uiCurGold_, uiTargetGold_, double{counted_}))));
 }
 
 void KyGoldHudPanel::SetGold(int gold) {
@@ -113,9 +119,7 @@ Vec3 KyGoldHudPanel::GetTargetPos(std::string_view /*type*/) const {
 
 void KyGoldHudPanel::OnReachTarget(std::string_view /*type*/) {
     coinOver->Object().SetActive(true);
-    Punch(*this, coinOverTween_, coinOver->Object(), kCoinStartScale, {coinWidth, coinHeight}).OnComplete([this] {
-        coinOver->Object().SetActive(false);
-    });
+    coinPunch_.Start(coinOver->Object(), kCoinStartScale, {coinWidth, coinHeight});
 }
 
 void KyGoldHudPanel::OnClick(GameObject& clicked) {
