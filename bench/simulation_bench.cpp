@@ -2,8 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
+#include <ctime>
 
 #include "data/config_manager.h"
 #include "engine/render/draw_list.h"
@@ -39,6 +39,13 @@ constexpr int kLiveFish = 150;
 constexpr int kWarmUpFrames = 60 * 60;
 constexpr int kFrames = 5 * 60 * 60;
 
+// Processor time, which other programs on the machine do not add to.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // The real game at the single-play table, with the sea kept full.
 class CrowdedTable {
 public:
@@ -64,15 +71,14 @@ public:
         const bool wasUnsaved = game_.engine.devices.preferences.HasChanges();
 
         const std::int64_t allocationsBefore = allocations;
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadSeconds();
         game_.Step();
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        const double elapsed = ThreadSeconds() - start;
         const std::int64_t allocated = allocations - allocationsBefore;
 
         const bool spawned = !std::ranges::includes(outBefore, ObjectsOutOfPools());
         const bool saved = wasUnsaved && !game_.engine.devices.preferences.HasChanges();
-        return {elapsed.count(), allocated,
-                !spawned && !saved && seat_.Gold() == goldBefore && Notices() == noticesBefore};
+        return {elapsed, allocated, !spawned && !saved && seat_.Gold() == goldBefore && Notices() == noticesBefore};
     }
 
     int DrawCalls() { return static_cast<int>(game_.engine.Draw().Batches().size()); }

@@ -35,6 +35,8 @@ void ParticleEmitter::Update() {
     std::erase_if(particles, [](const Particle& particle) { return particle.energy <= 0; });
 
     if (!emit) return;
+    // Room for a steady stream at once, so that it does not grow over many frames.
+    particles.reserve(static_cast<std::size_t>(rate * energy.max) + 4);
     owed_ += rate * dt;
     const int due = static_cast<int>(owed_);
     owed_ -= static_cast<float>(due);
