@@ -66,8 +66,13 @@ void KyGun::SetYaw(float degrees) {
     gunAnchorTrans_->SetLocalRotation(AngleAxis(degrees, kUp));
 }
 
+void KyGun::SetState(GunState state) {
+    state_ = state;
+    wasJustPulled_ = state == GunState::Firing;
+}
+
 void KyGun::Update() {
-    if (state_ == GunState::Firing) FireBullet();
+    if (std::exchange(wasJustPulled_, false) || state_ == GunState::Firing) FireBullet();
 }
 
 void KyGun::FireBullet() {

@@ -43,9 +43,10 @@ public:
     void SetManager(KyGunManager& manager);
 
     GunState State() const { return state_; }
-    void SetState(GunState state) { state_ = state; }
+    void SetState(GunState state);
+    // A trigger that is let go within the same frame still counts as held for that frame.
     void PullTrigger() { SetState(GunState::Firing); }
-    void ReleaseTrigger() { SetState(GunState::Idle); }
+    void ReleaseTrigger() { state_ = GunState::Idle; }
     // One shot, if the cooldown has passed. It is spent even when no bullet leaves.
     void FireBullet();
 
@@ -84,6 +85,7 @@ private:
     void SetYaw(float degrees);
 
     GunState state_ = GunState::Idle;
+    bool wasJustPulled_ = false;
     const ConfigGunRecord* configGun_ = nullptr;
     double lastTimeFiring_ = 0;
     const Template* bulletPrefab_ = nullptr;

@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "data/config_manager.h"
+#include "engine/core/time.h"
 #include "gameplay/fish/fish_manager.h"
 #include "gameplay/guns/gun.h"
 #include "gameplay/seasons/season_manager.h"

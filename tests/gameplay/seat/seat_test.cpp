@@ -1,9 +1,13 @@
 #include "engine/physics/collider.h"
+#include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "framework/parse.h"
+#include "gameplay/effects/collectibles.h"
 #include "gameplay/seat/gambling_logic.h"
 #include "seat_fixture.h"
 #include "ui/dialogs/gui_manager.h"
 #include "ui/hud/gun_hud_panel.h"
+#include "ui/notices/notices.h"
 
 namespace sb::test {
 namespace {
@@ -38,6 +42,34 @@ TEST_F(SeatTest, AShotCostsGoldAndEarnsExperienceAndItsKillPaysAtTheBetItLeftWit
     EXPECT_EQ(InUse("guieffects"), 0);
 }
 
+// In the real seasons: every gold piece gained was announced by a rising "+N", and every one spent became experience.
+TEST_F(SeatTest, TheBooksBalanceOverAMinuteOfPlay) {
+    Enter(KyScenes::Single);
+    seat = World::Get().Find<KyPlayerController>();
+    seat->SetCurrentGun(5);
+    int announced = 0;
+    std::map<const KyCoinText*, float> lastAlpha;
+    const auto watch = [&] {
+        std::map<const KyCoinText*, float> alphas;
+        for (const KyCoinText* text : World::Get().FindAll<KyCoinText>()) {
+            alphas[text] = text->label->color.a;
+            const bool isNew = !lastAlpha.contains(text) || alphas[text] > lastAlpha[text];
+            if (isNew) announced += ParseNumber<int>(text->label->Text()).value_or(0);
+        }
+        lastAlpha = std::move(alphas);
+    };
+    Touch(Kind::FingerDown, OnScreen({0, 0}));
+    for (int frame = 0; frame < 3600; ++frame) {
+        Touch(Kind::FingerMove, OnScreen({10 * std::sin(static_cast<float>(frame) / 100), 0}));
+        watch();
+    }
+    EXPECT_GT(announced, 300);
+    EXPECT_GT(Profile().Level(), 1);
+    const int expected = kPurse - Profile().Xp() + announced;
+    Reboot();
+    EXPECT_EQ(Profile().Gold(), expected);
+}
+
 TEST_F(SeatTest, TheScoreShowsWhenThePricesWithoutTheBetReachFifty) {
     SitDown();
     const auto killAtBetTwo = [&](std::initializer_list<int> prices) {
@@ -49,7 +81,7 @@ TEST_F(SeatTest, TheScoreShowsWhenThePricesWithoutTheBetReachFifty) {
     killAtBetTwo({9, 20, 20});
     EXPECT_FALSE(GuiManager::Instance().guiScore->IsOpen());
     killAtBetTwo({10, 20, 20});
-    EXPECT_THAT(TextAt("UIScore"), testing::HasSubstr("100"));
+    EXPECT_EQ(World::Get().Find<UIScore>()->score->Text(), "100");
 }
 
 TEST_F(SeatTest, GoldStillUncollectedIsKeptWhenTheSceneEndsOrTheGameQuits) {
