@@ -90,15 +90,15 @@ void BuildSandboxSheet(GameObject& root) {
 
 void BuildHouseBanner(GameObject& root) {
     MakeUiRoot(root);
-    Sprite& plate = theme::Picture(root, "Strip", "plate", Vec2(0), {600, 52});
+    Sprite& plate = theme::Picture(root, "Strip", "plate", Vec2(0), {532, 52});
     GameObject& strip = plate.Object();
     theme::Caption(strip, "Mark", kSampleAd,
-                   {.at = {250, 0}, .box = {70, 36}, .size = 13, .tone = Tone::Soft, .wraps = true});
+                   {.at = {222, 0}, .box = {64, 36}, .size = 13, .tone = Tone::Soft, .wraps = true});
     GameObject& tips = theme::Group(strip, "Tips");
     for (const auto& [text, icon] : kTips) {
         GameObject& tip = theme::Group(tips, "Tip");
-        theme::Icon(tip, "Icon", icon, {-268, 0}, Vec2(34));
-        theme::Caption(tip, "Text", text, {.at = {-242, 0}, .box = {450, 36}, .size = 19, .align = Label::Align::Left});
+        theme::Icon(tip, "Icon", icon, {-236, 0}, Vec2(34));
+        theme::Caption(tip, "Text", text, {.at = {-212, 0}, .box = {398, 36}, .size = 18, .align = Label::Align::Left});
     }
     SetDepth(root, kBannerDepth);
 }
