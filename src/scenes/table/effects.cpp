@@ -99,7 +99,12 @@ void RegisterEffects(Engine& engine) {
     add("id_eff_coin_text", [](GameObject& root) { BuildRisingText(root, 36, theme::Tone::Gold); });
     add("id_eff_text_text", [](GameObject& root) { BuildRisingText(root, 30, theme::Tone::White); });
     add("id_eff_magic_spoof", [](GameObject& root) { BuildSpoof(root, Color::Hex(0x7fe3ff), Color::Hex(0xff8ef0)); });
-    add("id_eff_magic_spoof_online", [](GameObject& root) { BuildSpoof(root, kGoldLight, Color::Hex(0x9dff8a)); });
+    // One on either side of a match's result panel.
+    add("id_eff_magic_spoof_online", [](GameObject& root) {
+        for (const float x : {-11.0f, 11.0f}) {
+            BuildSpoof(root.AddChild("Firework").SetLocalPosition({x, 0, 0}), kGoldLight, Color::Hex(0x9dff8a));
+        }
+    });
     add("id_eff_magic_spoof_yellow", [](GameObject& root) { BuildSpoof(root, kGoldLight, Color::Hex(0xff9d2e)); });
 }
 
