@@ -10,6 +10,7 @@
 #include "play/driver.h"
 #include "play/seats.h"
 #include "profile/player_profile.h"
+#include "ui/hud/gold_hud_panel.h"
 
 namespace sb::play {
 namespace {
@@ -71,7 +72,10 @@ std::function<void(Driver&)> ParseAssignment(std::string_view target, std::strin
     if (const auto seat = SeatNamedIn(target)) {
         const auto gold = ParseNumber<int>(value);
         if (!gold) throw UsageError("a seat's gold is an integer");
-        return [seat, gold](Driver&) { SeatAt(*seat).SetGold(*gold); };
+        return [seat, gold](Driver&) {
+            SeatAt(*seat).SetGold(*gold);
+            SeatAt(*seat).goldHudPanel->UpdateGold();
+        };
     }
     return [name = PropertyName(target), text = std::string(value)](Driver& driver) {
         if (!driver.WaitUntil(LoadedProfile)) throw Failure("the profile was never loaded");

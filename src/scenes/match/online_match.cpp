@@ -68,9 +68,8 @@ void AddViews(UIOnlineFinalScore& result, GameObject& content) {
 UIOnlineFinalScore& AddResultPanel(GameObject& hud) {
     GameObject& root = theme::Group(hud, "ResultPanel");
     auto& result = root.Add<UIOnlineFinalScore>();
-    Sprite& shade = theme::Picture(root, "Shade", "white", Vec2(0), kScreenSize + 16.0f);
-    shade.color = Color::Hex(0x020c1c, 0.4f);
-    theme::MakeTouchable(shade);
+    // It stops the fingers, but leaves the scores and the fireworks bright.
+    theme::TouchArea(root, "Shield", Vec2(0), kScreenSize);
 
     GameObject& content = theme::DialogFrame(root, kResultSize, kTimeUpText);
     AddViews(result, content);
