@@ -68,6 +68,7 @@ public:
         const std::vector<const GameObject*> outBefore = ObjectsOutOfPools();
         const int goldBefore = seat_.Gold();
         const auto noticesBefore = Notices();
+        const std::string questBefore = KyPlayerProfile::Instance().ActiveQuest();
         const bool wasUnsaved = game_.engine.devices.preferences.HasChanges();
 
         const std::int64_t allocationsBefore = allocations;
@@ -77,7 +78,8 @@ public:
         const std::int64_t allocated = allocations - allocationsBefore;
 
         const bool spawned = !std::ranges::includes(outBefore, ObjectsOutOfPools());
-        const bool saved = wasUnsaved && !game_.engine.devices.preferences.HasChanges();
+        const bool saved = (wasUnsaved && !game_.engine.devices.preferences.HasChanges()) ||
+                           KyPlayerProfile::Instance().ActiveQuest() != questBefore;
         return {elapsed, allocated, !spawned && !saved && seat_.Gold() == goldBefore && Notices() == noticesBefore};
     }
 

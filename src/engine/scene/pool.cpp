@@ -34,6 +34,8 @@ GameObject& Pool::Spawn(const Template& source, Vec3 position, Quat rotation) {
         instance->Get<Member>()->isOut = true;
         instance->SetPosition(position).SetRotation(rotation).SetActive(true);
     } else {
+        // Its place among the spares is made now, so that giving it back never allocates.
+        spare.reserve(spare.capacity() + 1);
         World::Get().Build([&] {
             instance = &source.Instantiate(&Object());
             instance->SetPosition(position).SetRotation(rotation).Add<Member>(*this, source);

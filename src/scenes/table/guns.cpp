@@ -26,7 +26,7 @@ constexpr std::array kShotLights{
     Color::Hex(0xffd070), Color::Hex(0xffd070), Color::Hex(0x9ff0d8), Color::Hex(0x8fd4ff), Color::Hex(0xff9a5a),
     Color::Hex(0xa8f080), Color::Hex(0xd0a0ff), Color::Hex(0xff8080), Color::Hex(0x90f0ff), Color::Hex(0xffe680),
 };
-constexpr Color kElectric = Color::Hex(0x58b8ff);
+constexpr Color kElectric = Color::Hex(0x7a6cff);
 constexpr Color kFire = Color::Hex(0xff8a2a);
 constexpr Color kMagic = Color::Hex(0xff7af0);
 
@@ -69,7 +69,8 @@ void BuildNet(GameObject& root, Color light) {
 
 // A special gun's impact is a blinding flash; its blast plays on as the aftermath.
 void BuildFlash(GameObject& root, float scale, const std::string& blast) {
-    AddFlash(root, "particle_glow", {.fromScale = scale / 2, .toScale = scale, .fadeFrom = 0.1f}, Color::Hex(0xfff6dc));
+    AddFlash(root, "particle_glow", {.fromScale = scale / 2, .toScale = scale, .fadeFrom = 0.1f},
+             Color::Hex(0xfff0c8, 0.55f));
     root.Add<KySimpleImpact>();
     root.Add<Aftermath>("Prefabs/Effect/" + blast);
 }
@@ -125,18 +126,18 @@ void BuildPowerupBlast(GameObject& root) {
 
 GameObject& AddBoltLight(GameObject& bolt, std::string name) {
     GameObject& light = bolt.AddChild(std::move(name));
-    AddFlash(light, "particle_glow", {.seconds = 2, .fromScale = 3.4f, .toScale = 1.6f}, kElectric);
-    AddFlash(light, "particle_sparkle", {.seconds = 2, .fromScale = 3, .toScale = 1, .turn = 300}, kWhite);
+    AddFlash(light, "particle_glow", {.seconds = 2, .fromScale = 2.6f, .toScale = 1.4f}, kElectric.WithAlpha(0.5f));
+    AddFlash(light, "particle_sparkle", {.seconds = 2, .fromScale = 2, .toScale = 0.8f, .turn = 300}, kWhite);
     return light;
 }
 
 // A white-hot thread in a blue glow.
 void BuildBolt(GameObject& root) {
     auto& emitter = root.Add<ParticleEmitter>("particle_bolt", TableDepth::kEffect + 2);
-    emitter.size = {0.1f, 0.32f};
+    emitter.size = {0.06f, 0.24f};
     emitter.additive = true;
-    root.Add<Ribbon>(emitter, "particle_glow", 1.3f, kElectric.WithAlpha(0.65f), emitter.depth);
-    root.Add<Ribbon>(emitter, "particle_glow", 0.3f, kWhite, emitter.depth);
+    root.Add<Ribbon>(emitter, "particle_glow", 1, kElectric.WithAlpha(0.55f), emitter.depth);
+    root.Add<Ribbon>(emitter, "particle_glow", 0.2f, kWhite, emitter.depth);
     auto& bolt = root.Add<KyLightningBolt>();
     bolt.speed = 9;
     bolt.scale = 1.5f;
