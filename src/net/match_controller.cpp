@@ -16,9 +16,6 @@ namespace {
 
 constexpr int kFadeSteps = 20;
 
-constexpr int kLeaveCaption = 8003;
-constexpr int kLeaveQuestion = 8013;
-
 Camera* GunCamera() {
     const auto* guns = World::Get().Find<KyGunManager>();
     return guns ? guns->GunCamera.Get() : nullptr;
@@ -36,14 +33,18 @@ void MatchController::ClickExitButton(std::function<void()> onClosed) {
         return UserClose(result);
     };
     GUIMessageDialog::Show(MessageItem{.callback = {*this, answer},
-                                       .message = Text(kLeaveQuestion),
-                                       .caption = Text(kLeaveCaption),
+                                       .message = Text(leaveQuestion_),
+                                       .caption = Text(leaveCaption_),
                                        .buttons = MessageBoxButtons::YesNo,
                                        .onDropped = onClosed});
 }
 
 void MatchController::OnClick(GameObject& clicked) {
     if (clicked.Name() == "BackBtn") ClickExitButton();
+}
+
+void MatchController::OnDestroy() {
+    GUIMessageDialog::Withdraw(*this);
 }
 
 void MatchController::Replay(const KyNetEvent_Logic& action) {

@@ -23,6 +23,8 @@ public:
     virtual bool UserClose(DialogResult result) = 0;
 
     void OnClick(GameObject& clicked) override;
+    // Takes back what the match was still asking.
+    void OnDestroy() override;
 
     // This player's seat, and the opponent's.
     Ref<KyPlayerOnline> kyPlayer01;
@@ -56,6 +58,10 @@ protected:
     void TurnTable();
     static void TurnAround(GameObject& object);
     static void ShowGunCamera();
+
+    // The string ids of the leave question.
+    int leaveCaption_ = 8003;
+    int leaveQuestion_ = 8013;
 };
 
 }  // namespace sb

@@ -50,6 +50,12 @@ void KyPlayerOnline::CheckSyncDataAdhoc() {
     }
 }
 
+void KyPlayerOnline::ReportFinalScore() {
+    AddCoin(std::exchange(uncollectedGold, 0));
+    isStopScore = true;
+    KyNetEvent_Capture.AddEventStopShot();
+}
+
 void KyPlayerOnline::OnFingerDown(Vec3 hitPoint) {
     if (isMainPlayer) KyPlayerController::OnFingerDown(hitPoint);
 }

@@ -5,6 +5,7 @@
 #include "scenes/common/theme.h"
 #include "scenes/dialogs/shell_dialogs.h"
 #include "scenes/intro.h"
+#include "scenes/lan/lan.h"
 #include "scenes/match/match_scene.h"
 #include "scenes/match/room_picker.h"
 #include "scenes/menu/main_menu.h"
@@ -26,6 +27,7 @@ void RegisterContent(Engine& engine) {
     RegisterMatchScene(engine);
     RegisterRoomPicker(engine.resources);
     RegisterMultiScene(engine);
+    RegisterLanDialogs(engine.resources);
     RegisterFishTemplates(engine.resources);
     RegisterMessageBox(engine.resources);
     RegisterStore(engine.resources);

@@ -9,6 +9,7 @@
 #include "profile/player_profile.h"
 #include "scenes/common/stage.h"
 #include "scenes/common/theme.h"
+#include "scenes/lan/lan.h"
 #include "scenes/store/store.h"
 #include "shell/bindings.h"
 #include "shell/loading_manager.h"
@@ -71,6 +72,7 @@ void BuildIntro() {
     AddUiCamera();
     AddServices(Engine::Get().devices.settings);
     AddStoreServices();
+    AddLanSession();
     AddTransition();
     AddLoadingScreen();
     GameObject& scenes = GameObject::Create(SceneManager::kObjectName);

@@ -6,6 +6,7 @@
 
 #include "framework/parse.h"
 #include "gameplay/fish/fish.h"
+#include "gameplay/fish/route.h"
 #include "gameplay/seat/player_controller.h"
 #include "play/driver.h"
 #include "play/seats.h"
@@ -58,11 +59,21 @@ std::string FishIds(Driver& /*driver*/) {
     return fmt::format("{}", fmt::join(ids, " "));
 }
 
+std::string FishOrigins(Driver& /*driver*/) {
+    std::set<std::string> origins;
+    for (const KyFish* fish : LiveFish()) {
+        origins.insert(fmt::format("{}={}/{}/{:.2f},{:.2f}", fish->fishIdentify, fish->route ? fish->route->Name() : "",
+                                   fish->groupID, fish->posLocal.x, fish->posLocal.z));
+    }
+    return fmt::format("{}", fmt::join(origins, " "));
+}
+
 }  // namespace
 
 Query ParseGameQuery(std::string_view text) {
     if (text == "fish") return FishCount;
     if (text == "fish.ids") return FishIds;
+    if (text == "fish.origins") return FishOrigins;
     if (const auto seat = SeatNamedIn(text)) return [seat](Driver&) { return SeatGold(*seat); };
     if (text.starts_with(kProfilePrefix)) return [name = PropertyName(text)](Driver&) { return ReadProfile(name); };
     return {};

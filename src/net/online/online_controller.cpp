@@ -308,6 +308,7 @@ Routine KySceneOnlineController::TimeOutRejoin() {
 }
 
 void KySceneOnlineController::OnDestroy() {
+    MatchController::OnDestroy();
     ShowGunCamera();
     if (mainCamera) TurnAround(mainCamera->Object());
 }

@@ -8,6 +8,7 @@
 #include "scenes/common/gui.h"
 #include "scenes/common/stage.h"
 #include "scenes/common/theme.h"
+#include "scenes/lan/lan.h"
 #include "scenes/rewards/rewards.h"
 #include "scenes/store/store.h"
 #include "scenes/table/hud.h"
@@ -175,6 +176,7 @@ void BuildMainMenu() {
     AddShop(gui);
     gui.guiOnlinePlay = AddDialog(gui, "UIOnlinePlay");
     AddGiftDialogs(gui);
+    AddLanDialogs(gui);
     AddDialogButtons(gui, panel);
     AddLanguageSelection(gui);
 }

@@ -23,6 +23,7 @@ public:
 
     explicit operator bool() const { return owner_ && answer_; }
     bool operator()(DialogResult result) const { return answer_(result); }
+    bool BelongsTo(const Component& owner) const { return owner_.Get() == &owner; }
 
 private:
     Ref<Component> owner_;

@@ -38,10 +38,9 @@ std::vector<Choice> ChoicesOf(MessageBoxButtons buttons) {
     return {{None, "CLOSE"}};
 }
 
-void DropOldest() {
-    const std::function<void()> onDropped = std::move(items.front()->onDropped);
-    items.erase(items.begin());
-    if (onDropped) onDropped();
+void Drop(std::shared_ptr<MessageItem> item) {
+    std::erase(items, item);
+    if (const std::function<void()> onDropped = std::exchange(item->onDropped, nullptr)) onDropped();
 }
 
 GameObject& Require(const GameObject& content, const std::string& name) {
@@ -59,9 +58,15 @@ void GUIMessageDialog::Show(MessageCallback callback, std::string message, std::
 }
 
 void GUIMessageDialog::Show(MessageItem item) {
-    while (items.size() >= kMostRequests) DropOldest();
+    while (items.size() >= kMostRequests) Drop(items.front());
     items.push_back(std::make_shared<MessageItem>(std::move(item)));
     GuiManager::ShowPanel(GuiManager::Instance().guiMessageDialogHandler, *items.back());
+}
+
+void GUIMessageDialog::Withdraw(const Component& owner) {
+    for (const auto& item : std::vector(items)) {
+        if (item->callback.BelongsTo(owner)) Drop(item);
+    }
 }
 
 void GUIMessageDialog::Start() {
@@ -96,7 +101,7 @@ void GUIMessageDialog::OnBtnClick(std::size_t index) {
 }
 
 void GUIMessageDialog::OnApplicationQuit() {
-    while (!items.empty()) DropOldest();
+    while (!items.empty()) Drop(items.front());
 }
 
 GameObject* GUIMessageDialog::OnInit() {

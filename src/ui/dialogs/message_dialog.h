@@ -21,6 +21,8 @@ public:
                      MessageBoxButtons buttons = MessageBoxButtons::OK, Ky::MessageBox::MessageBoxIcon icon = {},
                      Ky::MessageBox::MessageBoxDefaultButton defaultButton = {});
     static void Show(MessageItem item);
+    // Drops that component's requests, for a scene that is ending and whose questions must not turn up in the next.
+    static void Withdraw(const Component& owner);
 
     void OnBtnClick(std::size_t index);
 

@@ -17,6 +17,8 @@ void KyMainMenuPanel::OnClick(GameObject& clicked) {
         GuiManager::ShowPanel(GuiManager::Instance().guiOnlinePlay, UIOnlinePlay::UIOnlineTab::TabBetNormal);
     } else if (name == "DiamondModebtn") {
         GuiManager::ShowPanel(GuiManager::Instance().guiOnlinePlay, UIOnlinePlay::UIOnlineTab::TabDiamond);
+    } else if (name == "LanModeBtn") {
+        GuiManager::ShowPanel(GuiManager::Instance().guiLanMultiPlayer);
     } else if (name == "DailyGiftBtn") {
         GuiManager::ShowPanel(GuiManager::Instance().guiDailyGift);
     }
