@@ -43,6 +43,7 @@ void Engine::Simulate() {
 
     routines.RunDue();
     tweens.Step(static_cast<float>(clock.delta));
+    if (developerGui) RunGuiPass();
 
     world.DestroyDoomed();
     if (world.LoadRequestedScene()) {
@@ -52,7 +53,15 @@ void Engine::Simulate() {
 }
 
 const DrawList& Engine::Draw() {
-    return renderer_->Draw(world, devices.display.PixelScale());
+    DrawList& list = renderer_->Draw(world, devices.display.PixelScale());
+    if (developerGui) developerGui->Draw(list);
+    return list;
+}
+
+void Engine::RunGuiPass() {
+    developerGui->BeginPass();
+    world.NotifyAll([](Component& component) { component.OnGUI(); });
+    developerGui->EndPass();
 }
 
 void Engine::Interrupt(Overlay& overlay) {
@@ -80,7 +89,7 @@ bool Engine::IsTakenByOverlay(const InputEvent& event) {
 void Engine::DeliverInput() {
     events_.clear();
     devices.input.Poll(events_);
-    input.BeginFrame();
+    input.BeginFrame(developerGui && developerGui->WantsTyping());
     for (const InputEvent& event : events_) {
         if (event.kind == InputEvent::Kind::Quit) {
             Quit();
@@ -88,7 +97,7 @@ void Engine::DeliverInput() {
             const bool paused = event.kind == InputEvent::Kind::Pause;
             world.NotifyAll([paused](Component& component) { component.OnApplicationPause(paused); });
             if (paused) devices.preferences.Save();
-        } else if (!IsTakenByOverlay(event)) {
+        } else if (!(developerGui && developerGui->Take(event)) && !IsTakenByOverlay(event)) {
             // The table and the UI both judge a finger by the screen as the player saw it: a shot that opens a
             // dialog does not also press what appears under the finger.
             const bool isDown = event.kind == InputEvent::Kind::FingerDown;

@@ -4,6 +4,7 @@
 
 #include "engine/core/frame_clock.h"
 #include "engine/core/random.h"
+#include "engine/developer_gui.h"
 #include "engine/devices/devices.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_router.h"
@@ -31,7 +32,8 @@ public:
 
     // Simulates, then draws if the display wants a frame.
     void RunFrame();
-    // Clocks, input, LAN and HTTP; Start and Update; routines and tweens; destruction; a requested scene load.
+    // Clocks, input, LAN and HTTP; Start and Update; routines and tweens; the developer GUI; destruction; a
+    // requested scene load.
     void Simulate();
     // The world as it stands, valid until the next call.
     const DrawList& Draw();
@@ -47,6 +49,7 @@ public:
 private:
     void DeliverInput();
     bool IsTakenByOverlay(const InputEvent& event);
+    void RunGuiPass();
 
     static inline Engine* current_ = nullptr;
 
@@ -69,6 +72,8 @@ public:
     Http http;
     Peers peers;
     World world;
+    // None in the player's program.
+    std::unique_ptr<DeveloperGui> developerGui;
 };
 
 }  // namespace sb

@@ -24,8 +24,12 @@ void Write(Level level, std::string_view line) {
     if (currentSink) {
         currentSink(level, line);
     } else {
-        std::fputs(fmt::format("{}{}\n", Prefix(level), line).c_str(), stderr);
+        WriteToStandardError(level, line);
     }
+}
+
+void WriteToStandardError(Level level, std::string_view line) {
+    std::fputs(fmt::format("{}{}\n", Prefix(level), line).c_str(), stderr);
 }
 
 Sink SetSink(Sink sink) {

@@ -13,6 +13,8 @@ enum class Level { Info, Warning, Error };
 using Sink = std::function<void(Level, std::string_view)>;
 
 void Write(Level level, std::string_view line);
+// What becomes of a line that no sink takes.
+void WriteToStandardError(Level level, std::string_view line);
 
 // Returns the sink it replaces. An empty sink stands for standard error.
 Sink SetSink(Sink sink);

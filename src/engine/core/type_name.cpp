@@ -8,10 +8,14 @@
 
 namespace sb {
 
-std::string TypeName(const std::type_info& type) {
-    const std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+std::string Demangle(const char* symbol) {
+    const std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(symbol, nullptr, nullptr, nullptr),
                                                            std::free);
-    std::string name = demangled ? demangled.get() : type.name();
+    return demangled ? demangled.get() : symbol;
+}
+
+std::string TypeName(const std::type_info& type) {
+    std::string name = Demangle(type.name());
     for (const std::string_view scope : {"sb::", "(anonymous namespace)::"}) {
         for (auto at = name.find(scope); at != std::string::npos; at = name.find(scope)) name.erase(at, scope.size());
     }

@@ -5,6 +5,9 @@
 
 namespace sb {
 
+// A symbol or type as the source spells it; any other text as it is.
+std::string Demangle(const char* symbol);
+
 // The type's name as the source spells it, without the game's namespace: "KyFishManager".
 std::string TypeName(const std::type_info& type);
 

@@ -16,11 +16,11 @@ void Input::ReleaseTyping(const Component& taker) {
     if (HasTyping(taker)) typist_ = nullptr;
 }
 
-void Input::BeginFrame() {
+void Input::BeginFrame(bool guiWantsTyping) {
     pressed_.reset();
     released_.reset();
     fingerPressed_ = fingerReleased_ = false;
-    const bool wanted = typist_ != nullptr;
+    const bool wanted = guiWantsTyping || typist_ != nullptr;
     if (std::exchange(textInputIsOn_, wanted) != wanted) device_.SetTextInput(wanted);
 }
 

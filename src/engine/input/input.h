@@ -44,7 +44,7 @@ public:
     Signal<std::string_view> textTyped;
 
     // For the engine.
-    void BeginFrame();
+    void BeginFrame(bool guiWantsTyping);
     void Deliver(const InputEvent& event);
 
 private:

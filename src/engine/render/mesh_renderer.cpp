@@ -57,7 +57,8 @@ void MeshRenderer::DrawPosed(DrawContext& context, const Pose& pose, std::span<c
         const Material& material = *materials[part];
         const bool isWater = material.shader == Shader::Water;
         const Material::TextureSlot mapping = isWater ? Material::TextureSlot{} : material.Slot();
-        const PackedColor color = Pack(material.color.Faded(context.alpha));
+        const Color tint = material.color.Faded(context.alpha);
+        const PackedColor color = Pack(tint);
 
         for (std::size_t i = 0; i < vertices.size(); ++i) {
             const Vec3 local = vertices[i];
@@ -65,10 +66,11 @@ void MeshRenderer::DrawPosed(DrawContext& context, const Pose& pose, std::span<c
             const float facing = i < normals.size() ? std::abs(glm::dot(normals[i], away)) : 1;
             context.vertices.push_back({origin + axes[0] * local.x + axes[1] * local.y + axes[2] * local.z,
                                         {uv.x, 1 - uv.y},
-                                        color,
+                                        i < mesh->colors.size() ? Pack(tint * mesh->colors[i]) : color,
                                         isWater ? local.y : facing});
         }
-        const DrawState state = StateFor(material, context);
+        DrawState state = StateFor(material, context);
+        state.blends = state.blends || !mesh->colors.empty();
         if (isWater) {
             context.list.AddTriangles(state, context.vertices, indices);
         } else {

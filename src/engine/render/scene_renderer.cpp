@@ -7,7 +7,7 @@
 
 namespace sb {
 
-const DrawList& SceneRenderer::Draw(const World& world, float pixelScale) {
+DrawList& SceneRenderer::Draw(const World& world, float pixelScale) {
     Camera::ListRunning(cameras_);
     DrawCameras(world, pixelScale);
     if (glyphs_.HasOverflowed()) {

@@ -10,7 +10,7 @@ class World;
 // Turns what the world's cameras see into a draw list.
 class SceneRenderer {
 public:
-    const DrawList& Draw(const World& world, float pixelScale);
+    DrawList& Draw(const World& world, float pixelScale);
 
 private:
     // What the panels above an object do to it.

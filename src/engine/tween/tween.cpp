@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/time.h"
 #include "engine/engine.h"
 
 namespace sb {
@@ -70,6 +71,11 @@ bool Tween::IsAnyRunning(const GameObject& target) {
     });
 }
 
+Tween& Tween::InRealTime() {
+    inRealTime_ = true;
+    return *this;
+}
+
 Tween& Tween::Eased(Ease ease) {
     ease_ = ease;
     return *this;
@@ -92,7 +98,7 @@ void Tween::Kill() {
 }
 
 void Tween::Step(float deltaTime) {
-    elapsed_ += deltaTime;
+    elapsed_ += inRealTime_ ? Time::RealDeltaTime() : deltaTime;
     const bool complete = duration_ <= 0 || (loops_ != kForever && elapsed_ + kTolerance >= double{duration_} * loops_);
     const double round = complete ? loops_ - 1 : std::floor(elapsed_ / duration_);
     const auto progress = static_cast<float>(complete ? 1 : elapsed_ / duration_ - round);

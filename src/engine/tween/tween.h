@@ -35,6 +35,8 @@ public:
 
     // The ease is Ease::OutQuad unless set, and linear for value tweens.
     Tween& Eased(Ease ease);
+    // Goes on whatever the time scale, also while the game is paused.
+    Tween& InRealTime();
     Tween& Loops(int count, Loop loop = Loop::Restart);
     Tween& OnComplete(std::function<void()> action);
 
@@ -59,6 +61,7 @@ private:
     Ease ease_ = Ease::OutQuad;
     Loop loop_ = Loop::Restart;
     int loops_ = 1;
+    bool inRealTime_ = false;
     bool ended_ = false;
 };
 
