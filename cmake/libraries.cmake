@@ -14,3 +14,9 @@ pkg_check_modules(GLES REQUIRED IMPORTED_TARGET GLOBAL glesv2)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET GLOBAL libcurl>=7.87)
 pkg_check_modules(ENET REQUIRED IMPORTED_TARGET GLOBAL libenet)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET GLOBAL libsodium>=1.0.18)
+
+# For seabrawl-dev alone. libbacktrace comes with the compiler.
+find_package(rttr CONFIG REQUIRED)
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET GLOBAL imgui)
+pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET GLOBAL pugixml)
+pkg_check_modules(RE2 REQUIRED IMPORTED_TARGET GLOBAL re2)

@@ -1,5 +1,6 @@
 #include "platform/application.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <span>
 
@@ -18,14 +19,17 @@ namespace {
 constexpr int kCannotRun = 1;
 constexpr int kBadUsage = 2;
 
-constexpr const char* kUsage = R"(Usage: seabrawl [OPTION]...
+constexpr const char* kUsage = R"(Usage: {} [OPTION]...
 
-  --fullscreen   fill the screen
-  --version      print the version
-  --help         print this text
-
+{}
 The saved game, and a settings.json of your own, are in $XDG_DATA_HOME/seabrawl (~/.local/share/seabrawl).
 )";
+
+void PrintUsage(std::FILE* to, std::string_view program, std::span<const Switch> switches) {
+    std::string lines;
+    for (const Switch& option : switches) lines += fmt::format("  {:<14} {}\n", option.name, option.help);
+    std::fputs(fmt::format(kUsage, program.substr(program.rfind('/') + 1), lines).c_str(), to);
+}
 
 void Play(bool fullscreen, const std::function<void(Engine&)>& setUp) {
     WindowInput::CatchQuitSignals();
@@ -46,20 +50,25 @@ void Play(bool fullscreen, const std::function<void(Engine&)>& setUp) {
 
 }  // namespace
 
-int RunApplication(int argc, char** argv, const std::function<void(Engine&)>& setUp) {
+int RunApplication(int argc, char** argv, const std::function<void(Engine&)>& setUp, std::vector<Switch> switches) {
     bool fullscreen = false;
+    bool version = false;
+    bool help = false;
+    switches.insert(switches.end(), {{"--fullscreen", "fill the screen", &fullscreen},
+                                     {"--version", "print the version", &version},
+                                     {"--help", "print this text", &help}});
     for (const std::string_view option : std::span(argv, argc).subspan(1)) {
-        if (option == "--fullscreen") {
-            fullscreen = true;
-        } else if (option == "--help" || option == "--version") {
-            std::fputs(option == "--help" ? kUsage : "Sea Brawl " SEABRAWL_VERSION "\n", stdout);
-            return 0;
-        } else {
+        const auto known = std::ranges::find(switches, option, &Switch::name);
+        if (known == switches.end()) {
             Log::Error("Unknown option \"{}\".", option);
-            std::fputs(kUsage, stderr);
+            PrintUsage(stderr, argv[0], switches);
             return kBadUsage;
         }
+        *known->given = true;
     }
+    if (help) PrintUsage(stdout, argv[0], switches);
+    if (version) std::fputs("Sea Brawl " SEABRAWL_VERSION "\n", stdout);
+    if (help || version) return 0;
 
     int status = 0;
     try {
