@@ -38,6 +38,21 @@ TEST_F(Program, SignalsAreAnOrderlyQuit) {
     }
 }
 
+TEST_F(Program, TheDevelopersProgramRunsTheGameAndThePreview) {
+    for (const char* program : {"seabrawl-dev", "seabrawl-dev --preview"}) {
+        const test::Outcome outcome = RunUntilSignal(program, "TERM");
+        EXPECT_EQ(outcome.status, 0) << program << ": " << outcome.errors;
+        EXPECT_THAT(outcome.errors, testing::Not(testing::ContainsRegex("Missing|Exception"))) << program;
+    }
+}
+
+TEST_F(Program, OnlyTheDevelopersProgramHoldsTheDevelopersLibraries) {
+    for (const std::string symbol : {"ImGui::", "rttr::", "ConsoleWindow::"}) {
+        EXPECT_EQ(Run("nm -C \"$(command -v seabrawl-dev)\" | grep -q " + symbol).status, 0) << symbol;
+        EXPECT_EQ(Run("nm -C \"$(command -v seabrawl)\" | grep -q " + symbol).status, 1) << symbol;
+    }
+}
+
 TEST_F(Program, FindsItsAssetsWhenInstalledAndSaysWhenThereAreNone) {
     const test::Outcome bare = Run("mkdir bin share && cp \"$(command -v seabrawl)\" bin && timeout 60 bin/seabrawl");
     EXPECT_EQ(bare.status, 1);
