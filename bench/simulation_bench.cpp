@@ -65,7 +65,7 @@ public:
     Frame RunFrame() {
         Restock();
         player_.Act();
-        const std::vector<const GameObject*> outBefore = ObjectsOutOfPools();
+        const std::vector<Life> outBefore = ObjectsOutOfPools();
         const int goldBefore = seat_.Gold();
         const auto noticesBefore = Notices();
         const std::string questBefore = KyPlayerProfile::Instance().ActiveQuest();
@@ -86,6 +86,9 @@ public:
     int DrawCalls() { return static_cast<int>(game_.engine.Draw().Batches().size()); }
 
 private:
+    // A pooled object and, as a fish may go back and come out again within a frame, its identity number.
+    using Life = std::pair<const GameObject*, int>;
+
     // Sends fish of every kind down the season's routes, each from somewhere along the way.
     void Restock() {
         KyFishManager& sea = KyFishManager::Instance();
@@ -105,10 +108,13 @@ private:
         return {GuiManager::Instance().guiScore->status, GuiManager::Instance().guiLevelUp->status};
     }
 
-    std::vector<const GameObject*> ObjectsOutOfPools() const {
-        std::vector<const GameObject*> out;
+    std::vector<Life> ObjectsOutOfPools() const {
+        std::vector<Life> out;
         for (const Pool* pool : pools_) {
-            std::ranges::copy_if(pool->Object().Children(), std::back_inserter(out), &GameObject::IsActiveSelf);
+            for (const GameObject* object : pool->Object().Children()) {
+                const KyFish* fish = object->Get<KyFish>();
+                if (object->IsActiveSelf()) out.emplace_back(object, fish ? fish->fishIdentify : 0);
+            }
         }
         std::ranges::sort(out);
         return out;

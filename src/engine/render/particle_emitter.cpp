@@ -24,6 +24,12 @@ void ParticleEmitter::Emit(int count) {
     }
 }
 
+void ParticleEmitter::Awake() {
+    // Room for a burst or a steady stream at once, so that it does not grow over many frames.
+    constexpr int kSpare = 4;
+    particles.reserve(static_cast<std::size_t>(emit ? static_cast<int>(rate * energy.max) + kSpare : burst));
+}
+
 void ParticleEmitter::Update() {
     const float dt = Time::DeltaTime();
     for (Particle& particle : particles) {
@@ -35,8 +41,6 @@ void ParticleEmitter::Update() {
     std::erase_if(particles, [](const Particle& particle) { return particle.energy <= 0; });
 
     if (!emit) return;
-    // Room for a steady stream at once, so that it does not grow over many frames.
-    particles.reserve(static_cast<std::size_t>(rate * energy.max) + 4);
     owed_ += rate * dt;
     const int due = static_cast<int>(owed_);
     owed_ -= static_cast<float>(due);

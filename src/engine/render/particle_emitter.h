@@ -30,6 +30,7 @@ public:
     // One burst.
     void Play() { Emit(burst); }
 
+    void Awake() override;
     void Update() override;
     void OnDisable() override { particles.clear(); }
     void Draw(DrawContext& context) const override;
