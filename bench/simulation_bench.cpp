@@ -68,8 +68,7 @@ public:
         const std::vector<Life> outBefore = ObjectsOutOfPools();
         const int goldBefore = seat_.Gold();
         const auto noticesBefore = Notices();
-        const std::string questBefore = KyPlayerProfile::Instance().ActiveQuest();
-        const bool wasUnsaved = game_.engine.devices.preferences.HasChanges();
+        const unsigned revisionBefore = game_.engine.devices.preferences.Revision();
 
         const std::int64_t allocationsBefore = allocations;
         const double start = ThreadSeconds();
@@ -78,8 +77,7 @@ public:
         const std::int64_t allocated = allocations - allocationsBefore;
 
         const bool spawned = !std::ranges::includes(outBefore, ObjectsOutOfPools());
-        const bool saved = (wasUnsaved && !game_.engine.devices.preferences.HasChanges()) ||
-                           KyPlayerProfile::Instance().ActiveQuest() != questBefore;
+        const bool saved = game_.engine.devices.preferences.Revision() != revisionBefore;
         return {elapsed, allocated, !spawned && !saved && seat_.Gold() == goldBefore && Notices() == noticesBefore};
     }
 

@@ -32,10 +32,13 @@ void Preferences::SetInt(std::string_view key, int value) {
 void Preferences::Set(std::string_view key, Values::mapped_type value) {
     values_.insert_or_assign(std::string(key), std::move(value));
     changed_ = true;
+    ++revision_;
 }
 
 bool Preferences::Save() {
-    if (changed_) changed_ = !Write(values_);
+    if (!changed_) return true;
+    ++revision_;
+    changed_ = !Write(values_);
     return !changed_;
 }
 

@@ -23,7 +23,8 @@ public:
 
     // Writes the store if it has changed. After a failure it is still changed, so the next call tries again.
     bool Save();
-    bool HasChanges() const { return changed_; }
+    // Moves on with every value set and every write of the store.
+    unsigned Revision() const { return revision_; }
 
 protected:
     virtual bool Write(const Values& values) = 0;
@@ -34,6 +35,7 @@ private:
     void Set(std::string_view key, Values::mapped_type value);
 
     bool changed_ = false;
+    unsigned revision_ = 0;
 };
 
 }  // namespace sb
