@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/camera.h"
+#include "gameplay/fish/fish_manager.h"
 #include "gameplay/guns/gun.h"
 #include "gameplay/guns/gun_manager.h"
 #include "gameplay/seasons/season_manager.h"
@@ -57,6 +58,29 @@ TEST_F(LanMatch, StartsOnceWhenBothAreReadyAndKeepsRealTime) {
     EXPECT_EQ(TextAt("TimeLabel"), "01:10");
     EXPECT_NEAR(KyFishSeasonManager::Instance().GetCurrentSeason()->elapsedTime, 29, 0.3);
     EXPECT_FALSE(IsVisible("WaitMenu"));
+}
+
+TEST_F(LanMatch, FishThatWereDueDuringAStallAreWhereTheyWouldHaveBeen) {
+    const auto play = [&](double stall) {
+        LaunchAsGuest();
+        StartMatch();
+        Wait(14 - stall);
+        SkipTo(14);
+        Wait(1);
+        std::map<int, Vec3> places;
+        for (const KyFish& fish : KyFishManager::Instance().GetActiveFishes()) {
+            if (fish.IsVisible()) places[fish.fishIdentify] = fish.Object().Position();
+        }
+        bob.peers.Disconnect();
+        Answer();
+        return places;
+    };
+    const std::map<int, Vec3> smooth = play(0);
+    const std::map<int, Vec3> stalled = play(4);
+    ASSERT_GT(smooth.size(), 10u);
+    ASSERT_EQ(stalled.size(), smooth.size());
+    // A formation that changes its pace does so by the frame, and is left a little off.
+    for (const auto& [id, place] : smooth) EXPECT_LT(glm::distance(place, stalled.at(id)), 1.5f) << id;
 }
 
 TEST_F(LanMatch, TheGuestSitsAtTheBottomWithItsGunOverItsBullets) {

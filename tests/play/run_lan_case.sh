@@ -1,14 +1,9 @@
 #!/usr/bin/env bash
-# run_lan_case.sh PLAYER FOLDER CASE: runs a case that plays several copies of the game against each other in real time,
-# in a network namespace of its own where one can be made. The case is a script that uses the functions below. Each
-# player's saved game, output and log are left in the folder for a look afterwards.
+# run_lan_case.sh PLAYER FOLDER CASE: runs a case that plays several copies of the game against each other in real time.
+# The case is a script that uses the functions below. Each player's saved game, output and log are left in the folder
+# for a look afterwards.
 set -euo pipefail
 player=$1 folder=$2 case=$3
-
-if [ -z "${IN_OWN_NETWORK:-}" ] && unshare --map-root-user --net ip link set lo up 2>/dev/null; then
-    IN_OWN_NETWORK=1 exec unshare --map-root-user --net "$0" "$@"
-fi
-[ -z "${IN_OWN_NETWORK:-}" ] || ip link set lo up
 
 rm -rf "$folder"
 mkdir -p "$folder"

@@ -68,6 +68,7 @@ void KyFish::Setup(const ConfigFishRecord& record, KyFishSeason* spawnedBy, KyRo
     groupID = -1;
     isStop = false;
     eventFactor = 0;
+    headStart = 0;
     Object().SetPosition(kOutOfSight);
 
     if (sprite) {
@@ -104,7 +105,8 @@ void KyFish::Update() {
     if (state == KyFishState::Dying) {
         Fade();
     } else if (state == KyFishState::Swim) {
-        groupID == -1 ? SwimAlone() : SwimInGroup();
+        const float seconds = Time::DeltaTime() + std::exchange(headStart, 0.0f);
+        groupID == -1 ? SwimAlone(seconds) : SwimInGroup(seconds);
     }
 }
 
@@ -118,16 +120,16 @@ void KyFish::Fade() {
     }
 }
 
-void KyFish::SwimAlone() {
-    routeFactor = Clamp01(routeFactor + Time::DeltaTime() * speed);
+void KyFish::SwimAlone(float seconds) {
+    routeFactor = Clamp01(routeFactor + seconds * speed);
     Object().SetPosition(route->GetPositionOnRoute(routeFactor));
     FaceUpright(FromToRotation(kRight, -MathfEx::GetForwardVector(route->GetOrientationOnRoute(routeFactor))));
     if (routeFactor >= 1) Despawn();
 }
 
-void KyFish::SwimInGroup() {
+void KyFish::SwimInGroup(float seconds) {
     EaseSpeed();
-    routeFactor += Time::DeltaTime() * internalSpeed;
+    routeFactor += seconds * internalSpeed;
     CheckEvent();
     if (isStop) return;
 

@@ -70,6 +70,8 @@ public:
     KyFishState state = KyFishState::Swim;
     // Progress along the route, from 0 to 1.
     float routeFactor = 0;
+    // Seconds that its first stroke makes up for, having been spawned late.
+    float headStart = 0;
     Ref<AnimatedSprite> sprite;
     // An effect that clings to the fish; its next life destroys it.
     Ref<GameObject> particle;
@@ -96,8 +98,8 @@ public:
 
 private:
     void Fade();
-    void SwimAlone();
-    void SwimInGroup();
+    void SwimAlone(float seconds);
+    void SwimInGroup(float seconds);
     void EaseSpeed();
     void TurnToward(Vec3 direction);
     void FaceUpright(Quat heading);

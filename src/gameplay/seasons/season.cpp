@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/config_manager.h"
+#include "engine/engine.h"
 #include "gameplay/fish/fish_manager.h"
 #include "gameplay/fish/route.h"
 #include "gameplay/seasons/season_manager.h"
@@ -16,9 +17,14 @@ constexpr float kToleratedDrift = 0.4f;
 
 // A fish is alive from the moment it is taken, so none is taken that could not be set up.
 template <class SetUp>
-void Launch(int fishID, const KyRoute* route, SetUp setUp) {
+void Launch(int fishID, const KyRoute* route, double dueAt, SetUp setUp) {
     const ConfigFishRecord* record = route ? ConfigManager::configFish->GetFishByID(fishID) : nullptr;
-    if (KyFish* fish = record ? KyFishManager::Instance().SpawnFish(fishID) : nullptr) setUp(*fish, *record);
+    KyFish* fish = record ? KyFishManager::Instance().SpawnFish(fishID) : nullptr;
+    if (!fish) return;
+    setUp(*fish, *record);
+    // After a stall it must be where the other machine of a LAN match has it.
+    const FrameClock& clock = Engine::Get().clock;
+    if (clock.keepsUpWithRealTime) fish->headStart = static_cast<float>(clock.gameTime - dueAt);
 }
 
 }  // namespace
@@ -59,8 +65,10 @@ void KyFishSeason::FillSchedule() {
 }
 
 Routine KyFishSeason::KeepTime() {
+    tickDueAt_ = Engine::Get().clock.gameTime;
     while (!finished) {
         co_await Seconds(SEASON_UPDATE_INTERVAL);
+        tickDueAt_ += SEASON_UPDATE_INTERVAL;
         Tick();
     }
     fishRoutesDuringTime.clear();
@@ -97,7 +105,8 @@ void KyFishSeason::SpawnFisheRoutes(std::span<const int> routeIDs) {
 }
 
 void KyFishSeason::SpawnFish(const KyFishData& fishData, KyRoute* route) {
-    Launch(fishData.fishID, route, [&](KyFish& fish, const ConfigFishRecord& kind) { fish.Setup(kind, this, route); });
+    Launch(fishData.fishID, route, tickDueAt_,
+           [&](KyFish& fish, const ConfigFishRecord& kind) { fish.Setup(kind, this, route); });
 }
 
 void KyFishSeason::SpawnFishGroup(const KyFishData& fishData, KyRoute* route) {
@@ -119,10 +128,11 @@ void KyFishSeason::SpawnFishGroup(const KyFishData& fishData, KyRoute* route) {
 Routine KyFishSeason::SpawnFishInGroup(int groupID, Ref<FGCustomInfo> info, int fishID, Ref<KyRoute> route, int index,
                                        float timeAppear) {
     if (!info) co_return;
+    const double dueAt = tickDueAt_ + timeAppear;
     co_await Seconds(timeAppear);
     // A finished season's routes go in the next frame, and would leave this member stranded.
     if (finished) co_return;
-    Launch(fishID, route, [&](KyFish& fish, const ConfigFishRecord& kind) {
+    Launch(fishID, route, dueAt, [&](KyFish& fish, const ConfigFishRecord& kind) {
         fish.SetupInGroup(kind, this, route, groupID, info, index);
     });
 }

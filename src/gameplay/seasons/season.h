@@ -50,6 +50,8 @@ private:
     void Tick();
 
     RoutineHandle clock_;
+    // The game time at which the latest tick was due.
+    double tickDueAt_ = 0;
 };
 
 }  // namespace sb

@@ -39,7 +39,8 @@ KySceneLanController::KySceneLanController() {
 
 void KySceneLanController::Start() {
     Log::Error("{} {}", Name(), static_cast<const void*>(this));
-    timeBeginAwake = Time::RealTime();
+    timeBeginAwake = timeReadyStart = Time::RealTime();
+    ShowClock(kMatchLength);
 
     using Self = KySceneLanController;
     KyLanNetwork& session = KyLanNetwork::Instance();

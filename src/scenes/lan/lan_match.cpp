@@ -18,7 +18,7 @@ void AddLanSession() {
 }
 
 void BuildLanMatch() {
-    const MatchTable match = AddMatchTable("avatar_player");
+    const MatchTable match = AddMatchTable("avatar_rival");
     auto& controller = match.AddController<KySceneLanController>();
     controller.serverName = theme::Caption(match.overlay, "ServerName", "",
                                            {.at = {0, 240}, .box = {800, 56}, .size = 42, .tone = theme::Tone::Gold});
