@@ -153,10 +153,23 @@ TEST_F(Dialogs, AMessageQueuedByAnAnswerIsTheOneThatStays) {
 TEST_F(Dialogs, ARequestFromAnEarlierSceneClosesWithoutItsCallback) {
     Ask("old");
     LoadScene();
+    EXPECT_FALSE(Gui().guiMessageDialogHandler->IsOpen());
     Ask("new");
     Answer("Btn01");
+    EXPECT_THAT(events, ElementsAre("dropped old", "answered new"));
+    EXPECT_FALSE(Gui().guiMessageDialogHandler->IsOpen());
+}
+
+TEST_F(Dialogs, AMessageClosesWhenItsAskerHasGoneOrItsCallbackFails) {
+    expectedExceptions = 1;
+    auto& asker = GameObject::Create("Asker").Add<Component>();
+    const auto fail = [](DialogResult) -> bool { throw std::runtime_error("broken"); };
+    GUIMessageDialog::Show({.callback = {asker, fail}, .onDropped = [&] { events.push_back("dropped gone"); }});
+    GUIMessageDialog::Show({.callback = {Gui(), fail}, .onDropped = [&] { events.push_back("dropped failed"); }});
+    asker.Destroy();
     Answer("Btn01");
-    EXPECT_THAT(events, ElementsAre("answered new", "dropped old"));
+    Answer("Btn01");
+    EXPECT_THAT(events, ElementsAre("dropped gone"));
     EXPECT_FALSE(Gui().guiMessageDialogHandler->IsOpen());
 }
 

@@ -22,6 +22,8 @@ public:
         : owner_(owner), answer_(std::move(answer)) {}
 
     explicit operator bool() const { return owner_ && answer_; }
+    // There was something to call, and its owner has gone.
+    bool IsOrphaned() const { return answer_ && !owner_; }
     bool operator()(DialogResult result) const { return answer_(result); }
     bool BelongsTo(const Component& owner) const { return owner_.Get() == &owner; }
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "data/localization.h"
+#include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/ui/label.h"
 #include "ui/dialogs/gui_manager.h"
@@ -70,6 +71,9 @@ void GUIMessageDialog::Withdraw(const Component& owner) {
 }
 
 void GUIMessageDialog::Start() {
+    for (const auto& item : std::vector(items)) {
+        if (item->callback.IsOrphaned()) Drop(item);
+    }
     const bool isAtStake = std::ranges::any_of(items, [](const auto& item) { return item->onDropped != nullptr; });
     if (isAtStake && !IsOpen()) TryShow(*items.back());
 }
@@ -83,16 +87,18 @@ void GUIMessageDialog::OnClick(GameObject& clicked) {
 void GUIMessageDialog::OnBtnClick(std::size_t index) {
     if (items.empty()) return Hide();
     const std::shared_ptr<MessageItem> answered = items.back();
-    // Held aside, so that a callback that floods the queue does not also get its request dropped.
-    std::function<void()> onDropped = std::exchange(answered->onDropped, nullptr);
-    if (!answered->callback) {
-        if (onDropped) onDropped();
-    } else if (!answered->callback(btnDialog_.at(index).result)) {
-        answered->onDropped = std::move(onDropped);
-        return;
+    if (answered->callback) {
+        // Held aside, so that a callback that floods the queue does not also get its request dropped.
+        std::function<void()> onDropped = std::exchange(answered->onDropped, nullptr);
+        // A callback that fails has still had its answer, or the box would have no way out.
+        bool closes = true;
+        Guard(*this, [&] { closes = answered->callback(btnDialog_.at(index).result); });
+        if (!closes) {
+            answered->onDropped = std::move(onDropped);
+            return;
+        }
     }
-
-    std::erase(items, answered);
+    Drop(answered);
     if (items.empty()) {
         Hide();
     } else {

@@ -26,7 +26,7 @@ public:
 
     void OnBtnClick(std::size_t index);
 
-    // Brings back what the last scene left unanswered, if something is at stake.
+    // Drops the requests whose askers went with the last scene, and brings the rest back if something is at stake.
     void Start() override;
     void OnClick(GameObject& clicked) override;
     void OnApplicationQuit() override;
