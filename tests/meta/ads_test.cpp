@@ -40,6 +40,18 @@ TEST_F(AdsTest, TheBannerIsLoadedAgainAMinuteAfterAFailureOrAShow) {
     EXPECT_EQ(ads.bannerLoads, 3);
 }
 
+TEST_F(AdsTest, ComingBackToTheTableDoesNotMakeTheBannerReloadMoreOften) {
+    ads.ready = {"", "banner"};
+    for (int visit = 0; visit < 3; ++visit) {
+        KyAdsBanner::Instance().Hide(false);
+        KyAdsBanner::Instance().Show();
+        Wait(5);
+    }
+    const int loads = ads.bannerLoads;
+    Wait(120);
+    EXPECT_EQ(ads.bannerLoads, loads + 2);
+}
+
 TEST_F(AdsTest, ABannerHiddenWhileItWaitsNeverAppears) {
     KyAdsBanner::Instance().Show();
     Wait(2);

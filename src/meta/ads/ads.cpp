@@ -74,6 +74,12 @@ Routine KyAdsBanner::ReloadBanner() {
     StartRoutine(LoadBannerWhenAdsReady());
 }
 
+// In place of any that is planned: each reload leads to the next, so every visit to the table would add a round.
+void KyAdsBanner::PlanReload() {
+    reload_.Stop();
+    reload_ = StartRoutine(ReloadBanner());
+}
+
 void KyAdsVideo::Init() {
     InitializeOnce(AdsDevice::Side::Video);
 }

@@ -23,8 +23,8 @@ public:
     void Hide(bool destroy);
 
     void OnLoadBannerSuccess() { StartRoutine(ShowBannerWhenReady()); }
-    void OnLoadBannerFail(std::string_view /*message*/) { StartRoutine(ReloadBanner()); }
-    void OnShow() { StartRoutine(ReloadBanner()); }
+    void OnLoadBannerFail(std::string_view /*message*/) { PlanReload(); }
+    void OnShow() { PlanReload(); }
     void OnHide() {}
 
     bool isAbleToShow = false;
@@ -33,6 +33,9 @@ private:
     Routine LoadBannerWhenAdsReady();
     Routine ShowBannerWhenReady();
     Routine ReloadBanner();
+    void PlanReload();
+
+    RoutineHandle reload_;
 };
 
 // The video between seasons and the one behind the gift box. Either pays when it is watched to its end.
