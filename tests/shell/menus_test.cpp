@@ -7,6 +7,7 @@
 #include "scenes/common/theme.h"
 #include "shell/native_dialog.h"
 #include "shell/scenes.h"
+#include "shell/system.h"
 #include "support/game_test.h"
 #include "ui/menus/help_dialog.h"
 #include "ui/menus/main_menu_panel.h"
@@ -82,6 +83,17 @@ TEST_F(Menus, ASecondTapTurnsTheSlideRound) {
     EXPECT_FALSE(IsVisible("BackBtn"));
     EXPECT_NEAR(menu.arrow->Up().y, 1, 0.01);
     EXPECT_EQ(PointerRouter::ObjectAt({640, 360}), nullptr) << "a closed menu leaves the table to the player";
+}
+
+TEST_F(Menus, ADoubleTapOnAFlagPicksItsLanguageOnce) {
+    Boot();
+    Click("LanguageBtn");
+    Wait(0.3);
+    Click("Language1Btn");
+    Click("Language1Btn");
+    Wait(0.3);
+    EXPECT_TRUE(KySystem::Instance().isVNese);
+    EXPECT_FALSE(IsVisible("Language1Btn"));
 }
 
 TEST_F(Menus, InSinglePlayTheButtonLeavesAtOnceAndAHeldKeyAsksOnce) {

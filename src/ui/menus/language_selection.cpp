@@ -55,6 +55,8 @@ void KyLanguageSelection::OnLanquage1() {
 }
 
 void KyLanguageSelection::Choose(Language language) {
+    // The flags change places with a pick, so the second half of a double tap would undo it.
+    if (IsClosing()) return;
     KySystem::Instance().PickLanguage(language);
     Show();
 }

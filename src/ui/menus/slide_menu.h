@@ -15,6 +15,7 @@ public:
     void Toggle();
     void Hide();
     bool IsShowing() const { return isShowing_; }
+    bool IsClosing() const { return direction_ < 0; }
 
     // The container's local Y when hidden, and the larger one when shown.
     float containerStartY = 0;
