@@ -82,8 +82,8 @@ void KyLoading_SplashToMM::Update(int step) {
         case 5:
             WarmUpTweens();
             ExternalServices::Instance().Init();
-            KyRouteManager::Instance().LoadRoutesAssets();
             system.CalculateBound();
+            KyRouteManager::Instance().LoadRoutesAssets();
             system.ScheduleDailyGiftNotifications();
             break;
         case 6: KyAudioManager::Instance().LoadMusic(); break;
