@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -11,6 +12,9 @@ namespace sb {
 
 // The text without the given characters at either end.
 std::string_view Trim(std::string_view text, std::string_view blanks = " ");
+
+// With A to Z in lower case, whatever the locale.
+std::string ToLower(std::string text);
 
 // The pieces between the separators, empty ones too. They point into `text`.
 std::vector<std::string_view> Split(std::string_view text, std::string_view separator);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/engine.h"
+#include "framework/parse.h"
 
 namespace sb::SystemHelper {
 namespace {
@@ -20,10 +21,7 @@ const std::string& DeviceUniqueID() {
 const std::string& ComputeDeviceUniqueID() {
     std::string id = Engine::Get().devices.system.DeviceIdentifier();
     std::erase(id, '-');
-    for (char& letter : id) {
-        if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
-    }
-    deviceUniqueID = id.substr(0, kKeyLength);
+    deviceUniqueID = ToLower(id.substr(0, kKeyLength));
     return *deviceUniqueID;
 }
 

@@ -151,6 +151,10 @@ void KySystem::GetLocation() {
     });
 }
 
+bool KySystem::IsInVietnam() {
+    return KyPlayerProfile::Instance().Geo() == kGeoVietnam;
+}
+
 void KySystem::OnCountryFound(const std::string& country) {
     KyPlayerProfile& profile = KyPlayerProfile::Instance();
     const bool isInVietnam = country == KyUtils::VNLocation && profile.TimeZone() >= kLeastVietnamOffset &&
@@ -217,7 +221,7 @@ void KySystem::RegisterNotifyLuckyGold(DateTime time) const {
 
 void KySystem::CheckPromotion() const {
     if (rateCashShopPromote != kDoubleGold || promoteTo <= 0) return;
-    if (KyPlayerProfile::Instance().Geo() != kGeoVietnam || isActiveVnShop != 1) return;
+    if (!IsInVietnam() || isActiveVnShop != 1) return;
     NotifyPromote(kDoubleGold, KyUtils::UTCNow(promoteTo).AddHours(kVietnamUtcHours));
 }
 

@@ -44,6 +44,7 @@ public:
     KyLocalization::Language LanguageInUse() const;
     // Finds out, once for each install, whether the player is in Vietnam.
     void GetLocation();
+    static bool IsInVietnam();
 
     // Shows the daily gift when a day has passed since the last.
     static void CheckAndShowUIDaily();

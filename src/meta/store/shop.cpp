@@ -1,7 +1,6 @@
 #include "meta/store/shop.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "data/config_manager.h"
 #include "data/localization.h"
@@ -21,7 +20,6 @@
 namespace sb {
 namespace {
 
-constexpr int kGeoVietnam = 1;
 constexpr int kNoConnectionCaption = 10002;
 constexpr int kNoConnectionText = 10003;
 constexpr std::size_t kShortestCardCode = 8;
@@ -56,11 +54,6 @@ std::optional<std::size_t> PackIndex(std::string_view name) {
     return name.back() - '1';
 }
 
-std::string Lowered(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 // Tells the player when there is no network.
 bool CheckConnection() {
     if (KyHttpClient::IsInternetReachable()) return true;
@@ -82,7 +75,7 @@ void OnRestoreReply(int code, const ServerReply* reply) {
     }
     if (total.gold > 0) ConfirmPayment(total);
 
-    const std::string failed = Lowered(reply->Text("transactionIdFailed").value_or(""));
+    const std::string failed = ToLower(reply->Text("transactionIdFailed").value_or(""));
     if (failed != "true" && failed != "false") return;
     KyPlayerProfile::Instance().SetCardRestore(failed == "true");
     KyPlayerProfile::Instance().ForceSave();
@@ -95,7 +88,7 @@ void UIShop::OnInit() {
 }
 
 void UIShop::OnBeginShow(const std::any& /*parameter*/) {
-    isEnableLocalShop = KyPlayerProfile::Instance().Geo() == kGeoVietnam && KySystem::Instance().isActiveVnShop != 0;
+    isEnableLocalShop = KySystem::IsInVietnam() && KySystem::Instance().isActiveVnShop != 0;
     for (const auto& local : {tabCard, tabSMS, tabCardContent, tabSMSContent}) local->SetActive(isEnableLocalShop);
     tabStore->SetLocalPosition(isEnableLocalShop ? storeTabHome_ : tabCard->LocalPosition());
     if (isEnableLocalShop) CardRestore();
@@ -177,7 +170,7 @@ void UIShop::CardCharging() {
 
     KyHttpClient::CardCharging(
         {{"PlayerId", SystemHelper::DeviceUniqueID()},
-         {"CardType", Lowered(kOperators.at(static_cast<std::size_t>(cardTypeSelected)))},
+         {"CardType", ToLower(kOperators.at(static_cast<std::size_t>(cardTypeSelected)))},
          {"Pin", pin},
          {"Serial", serial},
          {"Amount", amount}},

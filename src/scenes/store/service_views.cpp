@@ -7,6 +7,7 @@
 #include "engine/resources.h"
 #include "engine/tween/tween.h"
 #include "meta/store/iap.h"
+#include "scenes/common/gui.h"
 #include "scenes/common/stage.h"
 #include "scenes/common/theme.h"
 #include "scenes/store/store.h"
@@ -56,10 +57,6 @@ constexpr Swimmer kSwimmers[] = {
     {"fish_shark", {1000, -170}, 560},
 };
 
-void SetDepth(GameObject& view, int depth) {
-    for (Widget* widget : view.GetAllInChildren<Widget>(Inactive::Include)) widget->depth = depth;
-}
-
 void AddOffers(GameObject& products) {
     for (std::size_t i = 0; i < KyIAP::productIdentifiers.size(); ++i) {
         const ConfigShopRecord* pack = ConfigManager::configShop->GetShop(std::string(KyIAP::productIdentifiers[i]));
@@ -76,16 +73,14 @@ void AddOffers(GameObject& products) {
 
 void BuildSandboxSheet(GameObject& root) {
     MakeUiRoot(root);
-    Sprite& backdrop = theme::Picture(root, "Backdrop", "white", Vec2(0), kScreenSize + 16.0f);
-    backdrop.color = Color::Hex(0x020c1c, 0.72f);
-    theme::MakeTouchable(backdrop);
+    AddBackdrop(root);
 
     GameObject& sheet = theme::DialogFrame(root, {620, 440}, kTestStore);
     AddOffers(theme::Picture(sheet, "Products", "panel_inset", {0, 78}, {540, 148}).Object());
     theme::Caption(sheet, "Notice", kNothingCharged, {.at = {0, -52}, .box = {540, 84}, .wraps = true});
     theme::TextButton(sheet, "BtnBuy", kBuy, {-115, -148}, Candy::Green, {210, 64});
     theme::TextButton(sheet, "BtnCancel", kCancel, {115, -148}, Candy::Blue, {210, 64});
-    SetDepth(root, kOverlayDepth);
+    theme::SetDepth(root, kOverlayDepth);
 }
 
 void BuildHouseBanner(GameObject& root) {
@@ -100,7 +95,7 @@ void BuildHouseBanner(GameObject& root) {
         theme::Icon(tip, "Icon", icon, {-236, 0}, Vec2(34));
         theme::Caption(tip, "Text", text, {.at = {-212, 0}, .box = {398, 36}, .size = 18, .align = Label::Align::Left});
     }
-    SetDepth(root, kBannerDepth);
+    theme::SetDepth(root, kBannerDepth);
 }
 
 void AddClipFilm(GameObject& root) {
@@ -131,7 +126,7 @@ void BuildHouseClip(GameObject& root) {
     theme::Caption(root, "Hint", kWatchToTheEnd, {.at = {0, -272}, .box = {900, 36}});
     Sprite& bar = theme::ProgressBar(root, "Progress", {0, -314}, 700, "bar_fill_gold");
     bar.Object().Parent()->Add<Slider>(bar);
-    SetDepth(root, kOverlayDepth);
+    theme::SetDepth(root, kOverlayDepth);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "data/config_manager.h"
 #include "engine/resources.h"
-#include "engine/tween/tween.h"
+#include "engine/ui/spin.h"
 #include "meta/store/iap.h"
 #include "meta/store/shop.h"
 #include "scenes/common/theme.h"
@@ -169,10 +169,7 @@ void AddCardForm(GameObject& page, UIShop& shop) {
 void AddWaitingPage(GameObject& page, UIShop& shop) {
     GameObject& waiting = theme::Group(page, "WaitingCardPayment");
     shop.waitingCardPayment = waiting;
-    Sprite& spinner = theme::Picture(waiting, "Spinner", "spinner", {0, 50}, Vec2(150));
-    Tween::Value(spinner, 0, -360, 1.2f, [&spinner](double angle) {
-        spinner.Object().SetLocalEulerAngles({0, 0, angle});
-    }).Loops(Tween::kForever);
+    theme::Picture(waiting, "Spinner", "spinner", {0, 50}, Vec2(150)).Object().Add<Spin>(300);
     shop.cardCounter = theme::Caption(waiting, "CardCounter", "", {.at = {0, 50}, .size = 44, .tone = Tone::Gold});
     theme::Caption(waiting, "Prompt", kChecking, {.at = {0, -84}, .box = {800, 44}, .size = 28});
 }
