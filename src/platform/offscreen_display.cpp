@@ -16,6 +16,10 @@ OffscreenDisplay::OffscreenDisplay(Files& files, PixelSize size) : files_(files)
 
 OffscreenDisplay::~OffscreenDisplay() = default;
 
+void OffscreenDisplay::Preload(const Texture& texture) {
+    if (gl_) gl_->renderer.Preload(texture, box_);
+}
+
 void OffscreenDisplay::Present(const DrawList& frame) {
     if (!gl_) gl_ = std::make_unique<Gl>(files_, box_.window);
     gl_->renderer.Render(frame, box_);

@@ -17,6 +17,8 @@ public:
 
     bool WantsFrame() override { return drawsEveryFrame; }
     float PixelScale() override { return box_.Scale(); }
+    // Does nothing until GL has been started.
+    void Preload(const Texture& texture) override;
     // Returns when the last pixel is drawn. Throws StartupError when there is no OpenGL ES 3.
     void Present(const DrawList& frame) override;
 

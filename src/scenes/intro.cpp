@@ -66,6 +66,30 @@ void AddLoadingScreen() {
     screen.SetActive(false);
 }
 
+// Has the first pictures decoded while the shaders are built and the loading steps run. An atlas is named by one of its
+// sprites.
+class PicturePreloader final : public Component {
+public:
+    void Start() override { StartRoutine(Run()); }
+
+private:
+    // The menu's pictures follow the loading screen's: all at once, they would be the peak of the game's memory.
+    static Routine Run() {
+        Preload({"white", "fish_clown"});
+        co_await NextFrame();
+        co_await NextFrame();
+        Preload({"sea_menu", "water_light", "title", "particle_bubble"});
+    }
+
+    static void Preload(std::initializer_list<const char*> sprites) {
+        Engine& engine = Engine::Get();
+        for (const char* name : sprites) {
+            const SpriteSheet* sheet = engine.resources.LoadSprite(name);
+            if (sheet) engine.devices.display.Preload(*sheet->texture);
+        }
+    }
+};
+
 void BuildIntro() {
     // Its view is measured for the bounds of every table.
     AddTableCamera("Main Camera");
@@ -75,6 +99,7 @@ void BuildIntro() {
     AddLanSession();
     AddTransition();
     AddLoadingScreen();
+    GameObject::Create("PicturePreloader").Add<PicturePreloader>();
     GameObject& scenes = GameObject::Create(SceneManager::kObjectName);
     scenes.Add<GlobalData>();
     scenes.Add<SceneManager>();

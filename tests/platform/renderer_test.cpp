@@ -108,9 +108,29 @@ TEST_F(Renderer, PicksPicturesByTheWindowAndLetsGoOfAnUnusedBackdrop) {
     Bake("sea@1.png", {255, 255, 0, 255});
     Fill({.texture = &texture});
     EXPECT_THAT(Middle(small), IsAbout(255, 0, 0));
-    for (int frame = 0; frame < 1000; ++frame) small.Present(list);
+    Bake("lake@1.png", {0, 255, 255, 255});
+    Texture lake;
+    lake.path = "lake";
+    lake.size = kScreenSize;
+    Fill({.texture = &lake});
+    EXPECT_THAT(Middle(small), IsAbout(0, 255, 255));
     Fill({.texture = &texture});
     EXPECT_THAT(Middle(small), IsAbout(255, 255, 0));
+}
+
+TEST_F(Renderer, DrawsAPreloadedPictureAndOutlivesOneThatIsNeverDrawn) {
+    OffscreenDisplay display(files, {64, 36});
+    display.Present(list);
+    Bake("half_red@1.png", {255, 0, 0, 128});
+    texture.path = "half_red";
+    {
+        Texture shortLived;
+        shortLived.path = texture.path;
+        display.Preload(shortLived);
+    }
+    display.Preload(texture);
+    Fill({.texture = &texture});
+    EXPECT_THAT(Middle(display), IsAbout(128, 0, 127));
 }
 
 TEST_F(Renderer, AMissingPictureIsLoggedOnceAndDrawsNothing) {

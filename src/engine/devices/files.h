@@ -6,7 +6,7 @@
 
 namespace sb {
 
-// The baked assets, read-only, by path from their root.
+// The baked assets, read-only, by path from their root. A display reads its pictures from other threads.
 class Files {
 public:
     virtual ~Files() = default;

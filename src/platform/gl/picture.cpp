@@ -1,25 +1,27 @@
 #include "platform/gl/picture.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 
-#include "platform/sdl/handles.h"
-
 namespace sb {
 
+// libpng decodes straight into the picture: an atlas is large enough for one more copy to show in the start-up time.
 std::optional<Picture> Picture::FromPng(std::string_view bytes) {
-    const SurfacePtr decoded(
-        IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "PNG"));
-    if (!decoded) return std::nullopt;
-    Picture picture({decoded->w, decoded->h});
-    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(decoded.get(), nullptr, SurfaceOver(picture).get(), nullptr) != 0) return std::nullopt;
+    png_image png{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
+    png.format = PNG_FORMAT_RGBA;
+    Picture picture(PixelSize(png.width, png.height));
+    if (!png_image_finish_read(&png, nullptr, picture.pixels.data(), 0, nullptr)) return std::nullopt;
     return picture;
 }
 
 bool Picture::SavePng(const std::string& path) const {
-    return IMG_SavePNG(SurfaceOver(*this).get(), path.c_str()) == 0;
+    png_image png{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(size.x),
+                  .height = static_cast<png_uint_32>(size.y),
+                  .format = PNG_FORMAT_RGBA};
+    return png_image_write_to_file(&png, path.c_str(), 0, pixels.data(), 0, nullptr) != 0;
 }
 
 void Picture::Premultiply() {

@@ -18,6 +18,7 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
+    void Preload(const Texture& texture, const Letterbox& box) { textures_.Preload(texture, box.Scale()); }
     void Render(const DrawList& frame, const Letterbox& box);
     // Waits until all that was submitted has been drawn.
     static void Finish();

@@ -1,16 +1,15 @@
 #include "platform/gl/texture_cache.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include "engine/core/log.h"
-#include "platform/gl/picture.h"
 
 namespace sb {
 namespace {
 
 // Up to this pixel scale the small pictures are stretched too little to blur.
 constexpr float kLargestScaleForSmallPictures = 1.1f;
-constexpr std::int64_t kFramesToKeepBackdrop = 600;
 // Atlas frames lie four pixels apart, so deeper levels would mix neighbours.
 constexpr int kLastMipLevel = 2;
 
@@ -21,6 +20,15 @@ bool IsBaked(const Texture& texture) {
 // A picture as large as the screen, drawn one to one: big to keep, and with no need of mipmaps.
 bool IsBackdrop(const Texture& texture) {
     return IsBaked(texture) && texture.size == kScreenSize;
+}
+
+// Left to itself, the C library keeps the megabytes that a picture has passed through, for each thread that decoded
+// one. Small blocks it may keep: the software renderer takes and frees a few megabytes of those in every frame.
+void HaveLargeBlocksReturned() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 1 << 19);
+    mallopt(M_TRIM_THRESHOLD, 1 << 23);
+#endif
 }
 
 GLuint NewBoundTexture(bool repeats) {
@@ -43,16 +51,6 @@ void UploadColor(Picture::Pixel color) {
     UploadRgba(0, {1, 1}, color.data());
 }
 
-void UploadWithMipmaps(Picture picture) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipLevel);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    UploadRgba(0, picture.size, picture.pixels.data());
-    for (int level = 1; level <= kLastMipLevel; ++level) {
-        picture = picture.Halved();
-        UploadRgba(level, picture.size, picture.pixels.data());
-    }
-}
-
 void UploadOwnPixels(const Texture& texture) {
     const PixelSize size(texture.size);
     if (texture.pixels.empty() ||
@@ -71,6 +69,7 @@ void UploadOwnPixels(const Texture& texture) {
 }  // namespace
 
 TextureCache::TextureCache(Files& files) : files_(files), white_(NewBoundTexture(false)) {
+    HaveLargeBlocksReturned();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     UploadColor({255, 255, 255, 255});
 }
@@ -82,15 +81,31 @@ TextureCache::~TextureCache() {
 
 void TextureCache::BeginFrame(float pixelScale) {
     ++frame_;
-    const bool wantsLarge = pixelScale > kLargestScaleForSmallPictures;
-    const bool sizeChanged = std::exchange(usesLargePictures_, wantsLarge) != wantsLarge;
+    DropStale(pixelScale);
+}
+
+void TextureCache::DropIf(const std::function<bool(const Copy&)>& isUseless) {
     std::erase_if(copies_, [&](const auto& entry) {
-        const Copy& copy = entry.second;
-        const bool drop = !copy.source || (sizeChanged && IsBaked(*copy.source)) ||
-                          (IsBackdrop(*copy.source) && frame_ - copy.lastUsed > kFramesToKeepBackdrop);
-        if (drop) glDeleteTextures(1, &copy.name);
+        const bool drop = isUseless(entry.second);
+        if (drop) glDeleteTextures(1, &entry.second.name);
         return drop;
     });
+}
+
+void TextureCache::DropStale(float pixelScale) {
+    const bool wantsLarge = pixelScale > kLargestScaleForSmallPictures;
+    const bool sizeChanged = std::exchange(usesLargePictures_, wantsLarge) != wantsLarge;
+    DropIf([&](const Copy& copy) { return !copy.source || (sizeChanged && IsBaked(*copy.source)); });
+}
+
+void TextureCache::DropUnseenBackdrops() {
+    DropIf([&](const Copy& copy) { return copy.name != 0 && IsBackdrop(*copy.source) && copy.lastUsed != frame_; });
+}
+
+void TextureCache::Preload(const Texture& texture, float pixelScale) {
+    DropStale(pixelScale);
+    if (!IsBaked(texture) || copies_.contains(&texture)) return;
+    copies_[&texture] = {.source = texture, .preloaded = Decode(texture, std::launch::async)};
 }
 
 void TextureCache::Bind(const Texture* texture) {
@@ -98,36 +113,51 @@ void TextureCache::Bind(const Texture* texture) {
         glBindTexture(GL_TEXTURE_2D, white_);
         return;
     }
-    const auto [entry, isNew] = copies_.try_emplace(texture);
-    Copy& copy = entry->second;
+    Copy& copy = copies_[texture];
+    const bool isNew = copy.name == 0;
     if (isNew) {
-        copy = {texture, NewBoundTexture(texture->repeats)};
+        copy.source = texture;
+        copy.name = NewBoundTexture(texture->repeats);
     } else {
         glBindTexture(GL_TEXTURE_2D, copy.name);
     }
     copy.lastUsed = frame_;
     if (std::exchange(copy.revision, texture->revision) == texture->revision && !isNew) return;
-    if (IsBaked(*texture)) {
-        UploadBaked(*texture);
-    } else {
-        UploadOwnPixels(*texture);
-    }
+    if (!IsBaked(*texture)) return UploadOwnPixels(*texture);
+
+    if (IsBackdrop(*texture)) DropUnseenBackdrops();
+    UploadBaked(*texture,
+                copy.preloaded.valid() ? copy.preloaded.get() : Decode(*texture, std::launch::deferred).get());
 }
 
-void TextureCache::UploadBaked(const Texture& texture) {
-    const std::string path = texture.path + (usesLargePictures_ ? "@1.5.png" : "@1.png");
-    std::optional<Picture> picture = Picture::FromPng(files_.Read(path).value_or(""));
-    if (!picture) {
-        Log::Error("Missing or unreadable picture: {}", path);
-        UploadColor({});
-        return;
+std::string TextureCache::FileOf(const Texture& texture) const {
+    return texture.path + (usesLargePictures_ ? "@1.5.png" : "@1.png");
+}
+
+// The work keeps nothing of the texture, which may be gone before it ends.
+std::future<TextureCache::Levels> TextureCache::Decode(const Texture& texture, std::launch when) const {
+    const int lastLevel = IsBackdrop(texture) || texture.repeats ? 0 : kLastMipLevel;
+    return std::async(when, [&files = files_, file = FileOf(texture), opaque = texture.opaque, lastLevel] {
+        Levels levels;
+        std::optional<Picture> picture = Picture::FromPng(files.Read(file).value_or(""));
+        if (!picture) return levels;
+        if (!opaque) picture->Premultiply();
+        levels.push_back(std::move(*picture));
+        while (std::ssize(levels) <= lastLevel) levels.push_back(levels.back().Halved());
+        return levels;
+    });
+}
+
+void TextureCache::UploadBaked(const Texture& texture, const Levels& levels) const {
+    if (levels.empty()) {
+        Log::Error("Missing or unreadable picture: {}", FileOf(texture));
+        return UploadColor({});
     }
-    if (!texture.opaque) picture->Premultiply();
-    if (IsBackdrop(texture) || texture.repeats) {
-        UploadRgba(0, picture->size, picture->pixels.data());
-    } else {
-        UploadWithMipmaps(std::move(*picture));
+    if (levels.size() > 1) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipLevel);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     }
+    for (int level = 0; const Picture& picture : levels) UploadRgba(level++, picture.size, picture.pixels.data());
 }
 
 }  // namespace sb

@@ -15,6 +15,7 @@ public:
 
     bool WantsFrame() override;
     float PixelScale() override { return surface_.Box().Scale(); }
+    void Preload(const Texture& texture) override { renderer_.Preload(texture, surface_.Box()); }
     void Present(const DrawList& frame) override;
 
     // Sleeps off what is left of the frame, where the display's vertical sync has not.
