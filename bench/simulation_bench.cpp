@@ -1,12 +1,10 @@
-// What a frame of single play costs while the seat fires into 150 live fish.
-#include <benchmark/benchmark.h>
-
+// What a frame of single play costs while the seat fires into a crowd of live fish, and how that grows with the crowd.
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 
 #include "data/config_manager.h"
 #include "engine/render/draw_list.h"
+#include "figures.h"
 #include "gameplay/fish/fish_manager.h"
 #include "gameplay/seasons/season_manager.h"
 #include "play/autoplay.h"
@@ -35,28 +33,19 @@ thread_local std::int64_t allocations = 0;
 namespace sb::bench {
 namespace {
 
-constexpr int kLiveFish = 150;
-constexpr int kWarmUpFrames = 60 * 60;
-constexpr int kFrames = 5 * 60 * 60;
-
-// Processor time, which other programs on the machine do not add to.
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
+constexpr int kFramesAMinute = 60 * 60;
 
 // The real game at the single-play table, with the sea kept full.
 class CrowdedTable {
 public:
-    explicit CrowdedTable(int gunID)
-        : seat_(SitDown(game_, gunID)), player_(game_), pools_(World::Get().FindAll<Pool>()) {
+    CrowdedTable(int gunID, int liveFish)
+        : liveFish_(liveFish), seat_(SitDown(game_, gunID)), player_(game_), pools_(World::Get().FindAll<Pool>()) {
         game_.WaitUntil([] { return !KyFishManager::Instance().GetActiveFishes().IsEmpty(); });
-        for (int frame = 0; frame < kWarmUpFrames; ++frame) RunFrame();
+        for (int frame = 0; frame < kFramesAMinute; ++frame) RunFrame();
     }
 
     struct Frame {
-        double seconds;
+        double milliseconds;
         std::int64_t allocations;
         // Nothing was spawned, fired, paid or saved, and no notice opened or closed.
         bool isQuiet;
@@ -71,9 +60,9 @@ public:
         const unsigned revisionBefore = game_.engine.devices.preferences.Revision();
 
         const std::int64_t allocationsBefore = allocations;
-        const double start = ThreadSeconds();
+        const double start = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
         game_.Step();
-        const double elapsed = ThreadSeconds() - start;
+        const double elapsed = Milliseconds(CLOCK_THREAD_CPUTIME_ID) - start;
         const std::int64_t allocated = allocations - allocationsBefore;
 
         const bool spawned = !std::ranges::includes(outBefore, ObjectsOutOfPools());
@@ -92,7 +81,7 @@ private:
         KyFishManager& sea = KyFishManager::Instance();
         const auto& kinds = ConfigManager::configFish->Records();
         const auto& routes = KyRouteManager::Instance().routes;
-        while (sea.GetActiveFishes().Count() < kLiveFish) {
+        while (sea.GetActiveFishes().Count() < liveFish_) {
             const ConfigFishRecord& kind =
                 kinds[static_cast<std::size_t>(random_.Next(static_cast<int>(kinds.size())))];
             KyRoute* route = std::next(routes.begin(), random_.Next(static_cast<int>(routes.size())))->second;
@@ -118,6 +107,7 @@ private:
         return out;
     }
 
+    int liveFish_;
     play::Driver game_{WithoutAds(1)};
     KyPlayerController& seat_;
     play::AutoPlayer player_;
@@ -125,36 +115,48 @@ private:
     Random random_{1};
 };
 
-void SeatFiringInto150Fish(benchmark::State& state) {
-    CrowdedTable table(static_cast<int>(state.range(0)));
-    std::vector<double> seconds;
+void MeasureFiring(Report& report, int gunID) {
+    constexpr int kLiveFish = 150;
+    CrowdedTable table(gunID, kLiveFish);
+    Samples milliseconds;
     double quietFrames = 0;
     double quietAllocations = 0;
     int mostDrawCalls = 0;
-    for ([[maybe_unused]] auto iteration : state) {
+    for (int i = 0; i < 5 * kFramesAMinute; ++i) {
         const CrowdedTable::Frame frame = table.RunFrame();
-        state.SetIterationTime(frame.seconds);
-        seconds.push_back(frame.seconds);
+        milliseconds.Add(frame.milliseconds);
         quietFrames += frame.isQuiet;
         if (frame.isQuiet) quietAllocations += static_cast<double>(frame.allocations);
         mostDrawCalls = std::max(mostDrawCalls, table.DrawCalls());
     }
-    std::ranges::sort(seconds);
-    state.counters["median_us"] = seconds[seconds.size() / 2] * 1e6;
-    state.counters["p99_us"] = seconds[seconds.size() * 99 / 100] * 1e6;
-    state.counters["quiet_frames"] = quietFrames;
-    state.counters["quiet_allocations"] = quietAllocations;
-    state.counters["most_draw_calls"] = mostDrawCalls;
+    Report::Heading(fmt::format("Gun {} firing into {} live fish", gunID, kLiveFish));
+    report.AtMost("simulation a frame", milliseconds.Mean(), "ms", 0.25);
+    Report::Note("99 of 100 frames simulated within", milliseconds.Percentile(99), "ms");
+    report.AtMost(fmt::format("allocations in {} quiet frames", quietFrames), quietAllocations, "", 0);
+    report.AtMost("most draw calls", mostDrawCalls, "", 25);
 }
 
-// The time is that of the simulation alone; the CPU column also counts restocking, checking and the draw list.
-BENCHMARK(SeatFiringInto150Fish)
-    ->ArgName("gun")
-    ->Arg(1)
-    ->Arg(10)
-    ->Iterations(kFrames)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
+void MeasureGrowth(Report& report) {
+    constexpr int kFewest = 50;
+    constexpr int kMost = 1000;
+    Report::Heading("Simulation a frame, as the fish grow in number");
+    std::map<int, double> costs;
+    for (const int liveFish : {kFewest, 100, 250, 500, kMost}) {
+        CrowdedTable table(10, liveFish);
+        Samples milliseconds;
+        for (int i = 0; i < kFramesAMinute; ++i) milliseconds.Add(table.RunFrame().milliseconds);
+        Report::Note(fmt::format("{} fish", liveFish), costs[liveFish] = milliseconds.Mean(), "ms");
+    }
+    report.AtMost(fmt::format("{} fish over {}", kMost, kFewest), costs[kMost] / costs[kFewest], "times",
+                  double{kMost} / kFewest);
+}
 
 }  // namespace
 }  // namespace sb::bench
+
+int main() {
+    sb::bench::Report report;
+    for (const int gunID : {1, 10}) sb::bench::MeasureFiring(report, gunID);
+    sb::bench::MeasureGrowth(report);
+    return report.ExitStatus();
+}

@@ -13,14 +13,16 @@ inline play::Options WithoutAds(std::uint64_t seed) {
     return {.settings = R"({"ads": "none"})", .seed = seed};
 }
 
-// Takes a new game to the single-play table, with that gun and more gold than it can lose.
-inline KyPlayerController& SitDown(play::Driver& game, int gunID) {
-    constexpr int kPurse = 100'000'000;
+// More gold than a seat can lose.
+inline constexpr int kPurse = 100'000'000;
+
+// Takes a new game to a table, with that gun and a full purse.
+inline KyPlayerController& SitDown(play::Driver& game, int gunID, std::string_view scene = KyScenes::Single) {
     constexpr double kFadeTime = 10;
     game.WaitUntil([&] { return game.engine.world.SceneName() == KyScenes::MainMenu; });
     game.Wait(kFadeTime);
     KyPlayerProfile::Instance().SetGold(kPurse);
-    game.engine.world.LoadScene(KyScenes::Single);
+    game.engine.world.LoadScene(scene);
     game.Wait(1);
     KyPlayerController& seat = play::SeatAt(0);
     seat.SetCurrentGun(gunID);
