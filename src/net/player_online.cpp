@@ -65,9 +65,7 @@ void KyPlayerOnline::OnFingerMove(Vec3 hitPoint) {
 }
 
 void KyPlayerOnline::OnFingerUp() {
-    if (!isMainPlayer) return;
-    isDragging = false;
-    if (currentGun) currentGun->ReleaseTrigger();
+    if (isMainPlayer) LetGo();
 }
 
 void KyPlayerOnline::ShowGold() {

@@ -41,7 +41,7 @@ void Input::Deliver(const InputEvent& event) {
 }
 
 void Input::DeliverFinger(const InputEvent& event) {
-    const Finger finger{event.finger, event.position};
+    const Finger finger{event.finger, event.position, event.kind == Kind::FingerCancel};
     const auto known = std::ranges::find(fingers_, finger.id, &Finger::id);
     if (known == fingers_.end()) {
         if (event.kind != Kind::FingerDown) return;

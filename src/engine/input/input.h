@@ -11,6 +11,8 @@ namespace sb {
 struct Finger {
     int id = 0;
     Vec2 position{0};  // on the screen
+    // It was taken away, as by an overlay or a lost focus, and not lifted by the player.
+    bool isCancelled = false;
 };
 
 // Keys and fingers as they are this frame, whatever lies under them. Widgets hear of theirs through PointerRouter.

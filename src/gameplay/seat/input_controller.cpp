@@ -34,16 +34,21 @@ void KyInputController::OnFingerDown(const Finger& finger) {
         for (const Ref<KyPlayerController>& seat : playerControllers_) {
             if (!seat || &seat->Object() != &hit.collider->Object() || seat->isDragging) continue;
             // Where two seats' areas overlap, the one that loses the finger must not go on firing for ever.
-            OnFingerUp(finger);
-            seat->OnFingerDown(hit.point);
+            if (KyPlayerController* loser = Unbind(finger)) loser->LetGo();
+            // Bound first: the touch may bring up an overlay, which takes the finger away at once.
             mapFingerToPlayers_[finger.id] = seat;
+            seat->OnFingerDown(hit.point);
         }
     }
 }
 
 void KyInputController::OnFingerUp(const Finger& finger) {
+    if (KyPlayerController* seat = Unbind(finger)) finger.isCancelled ? seat->LetGo() : seat->OnFingerUp();
+}
+
+KyPlayerController* KyInputController::Unbind(const Finger& finger) {
     const auto bound = mapFingerToPlayers_.extract(finger.id);
-    if (bound && bound.mapped()) bound.mapped()->OnFingerUp();
+    return bound ? bound.mapped().Get() : nullptr;
 }
 
 void KyInputController::OnFingerMove(const Finger& finger) {

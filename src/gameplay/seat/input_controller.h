@@ -28,6 +28,9 @@ public:
     Vec3 GetRayOrigin(Vec2 screenPos) const;
 
 private:
+    // Returns the seat that the finger held, or null.
+    KyPlayerController* Unbind(const Finger& finger);
+
     std::map<int, Ref<KyPlayerController>> mapFingerToPlayers_;
     std::vector<Ref<KyPlayerController>> playerControllers_;
     Ref<Collider> collider_;

@@ -98,13 +98,13 @@ void KyPlayerController::OnFingerDown(Vec3 hitPoint) {
 }
 
 void KyPlayerController::OnFingerUp() {
+    LetGo();
+    if (currentGun && IsSpecialGun(currentGun->Id()) && !IsSwappingGun()) currentGun->FireBullet();
+}
+
+void KyPlayerController::LetGo() {
     isDragging = false;
-    if (!currentGun) return;
-    if (!IsSpecialGun(currentGun->Id())) {
-        currentGun->ReleaseTrigger();
-    } else if (!IsSwappingGun()) {
-        currentGun->FireBullet();
-    }
+    if (currentGun) currentGun->ReleaseTrigger();
 }
 
 void KyPlayerController::OnFingerMove(Vec3 hitPoint) {

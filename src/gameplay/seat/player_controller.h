@@ -54,6 +54,8 @@ public:
     virtual void OnFingerDown(Vec3 hitPoint);
     virtual void OnFingerUp();
     virtual void OnFingerMove(Vec3 hitPoint);
+    // Frees the seat and its trigger without a shot. All that happens when the finger is taken away.
+    virtual void LetGo();
 
     // Negative amounts are ignored.
     virtual void SubCoin(int subValue);

@@ -47,8 +47,12 @@ void KyPlayerMultiController::OnFingerDown(Vec3 hitPoint) {
 }
 
 void KyPlayerMultiController::OnFingerUp() {
+    if (isActive) KyPlayerController::OnFingerUp();
+}
+
+void KyPlayerMultiController::LetGo() {
     if (!isActive) return;
-    KyPlayerController::OnFingerUp();
+    KyPlayerController::LetGo();
     touchZone->CheckNotify();
 }
 

@@ -35,6 +35,7 @@ public:
     void OnFingerDown(Vec3 hitPoint) override;
     void OnFingerUp() override;
     void OnFingerMove(Vec3 hitPoint) override;
+    void LetGo() override;
 
     void CheckLevelUp() override {}
     void ProfileUpdate(std::string_view prop) override;

@@ -226,6 +226,17 @@ TEST_F(SeatTest, OneFingerHoldsTheSeatAndMaySlideOverTheHudButNotStartOnIt) {
     EXPECT_FALSE(seat->isDragging);
 }
 
+TEST_F(SeatTest, AWeaponBeingAimedIsKeptWhenTheFingerIsTakenAway) {
+    Profile().SetNuke(1);
+    SitDown();
+    Choose("Nuke");
+    Touch(Kind::FingerDown, OnScreen({0, 0}));
+    Touch(Kind::FingerCancel, OnScreen({0, 0}));
+    EXPECT_EQ(Profile().Nuke(), 1);
+    ShootAt({0, 0});
+    EXPECT_EQ(Profile().Nuke(), 0);
+}
+
 constexpr int kRolls = 200'000;
 
 // Four standard deviations of a share measured over that many trials.
