@@ -244,7 +244,8 @@ void KyFish::Despawn() {
 }
 
 bool KyFish::IsVisible() const {
-    return KySystem::Instance().IsInBounds(Object().Position());
+    const Vec3 position = Object().Position();
+    return position != kOutOfSight && KySystem::Instance().IsInBounds(position);
 }
 
 void KyFish::SetPosX(float x) {

@@ -42,6 +42,7 @@ public:
     void Die(const std::function<void()>& onComplete = nullptr);
     void Despawn();
 
+    // Within the table's bounds; never while it waits for its first place on the route.
     bool IsVisible() const;
     float PosX() const { return Object().Position().x; }
     float PosZ() const { return Object().Position().z; }

@@ -137,6 +137,19 @@ TEST_F(GunTest, LightningStrikesTheHitFishAndTheHullOfThoseInSightAtBetOne) {
     EXPECT_EQ(Gun().Id(), KyGameConstant::LIGHTNING_GUN);
 }
 
+TEST_F(GunTest, LightningSparesAFishThatHasYetToTakeItsPlace) {
+    Profile().SetLightning(1);
+    SitDown();
+    PutFish({4, 3});
+    PutFish({-4, 3});
+    KyFish& newcomer = PutFish({0, 0}, kDoomed);
+    newcomer.Setup(*newcomer.configFish, nullptr, nullptr);
+    Choose("Lightning");
+    ShootAt({4, 3});
+    ASSERT_TRUE(WaitUntil([&] { return Heard("sound_hit01") == 1; }));
+    EXPECT_EQ(newcomer.state, KyFishState::Swim);
+}
+
 TEST_F(GunTest, ANukeGoesOffNearAFishAndShakesTheSeaOnceButNotTheGun) {
     Profile().SetNuke(2);
     SitDown();
