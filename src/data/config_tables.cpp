@@ -133,6 +133,9 @@ int ConfigPowerup::GetGoldLimitForMultiplier(int multiplier) const {
 void ConfigPowerup::OnDataLoaded() {
     powerupTable_.clear();
     for (const ConfigPowerupRecord& row : Records()) powerupTable_[row.multiplier] = row.gold;
+    for (const int bet : KyGameConstant::BET_MULTIPLIERS) {
+        if (!powerupTable_.contains(bet)) Log::Warning("{} has no row for the bet {}", GetName(), bet);
+    }
 }
 
 ConfigQuest::ConfigQuest() : GConfigDataTable("ConfigQuest") {}

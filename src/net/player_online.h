@@ -31,6 +31,7 @@ public:
     void SubCoin(int subValue) override;
     void AddCoin(int addValue) override;
     void OnFireBullet(int gunID, int betMultiplier, int bulletPrice) override;
+    using KyPlayerController::SetCurrentGun;
     void SetCurrentGun(int id) override;
     void CalculateHitRate(KyGun& gun, std::span<KyFish* const> fishes, int betMultiplier) override;
     void CheckLevelUp() override {}

@@ -77,7 +77,7 @@ public:
     // At once between normal guns; to or from a special gun, by a swap during which the seat takes no input.
     virtual void SetCurrentGun(int id);
     // These two mount at once.
-    void SetCurrentGunByName(const std::string& name);
+    void SetCurrentGun(const std::string& name);
     void _SetCurrentGun(const ConfigGunRecord* configGun);
     bool IsSwappingGun() const { return targetGunID_ != kNoGun; }
 

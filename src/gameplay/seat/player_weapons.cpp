@@ -1,6 +1,7 @@
 #include "data/config_manager.h"
 #include "engine/tween/tween.h"
 #include "framework/parse.h"
+#include "framework/utils.h"
 #include "gameplay/audio/audio_manager.h"
 #include "gameplay/guns/gun.h"
 #include "gameplay/guns/gun_manager.h"
@@ -70,7 +71,7 @@ void KyPlayerController::SetCurrentGun(int id) {
     }
 }
 
-void KyPlayerController::SetCurrentGunByName(const std::string& name) {
+void KyPlayerController::SetCurrentGun(const std::string& name) {
     _SetCurrentGun(ConfigManager::configGun->GetGunByName(name));
 }
 
@@ -147,10 +148,10 @@ void KyPlayerController::IncreasePowerup(int multiplier, int bulletPrice) {
 
 void KyPlayerController::IncreasePowerup(int powerupID) {
     if (powerupID == KyGameConstant::NUKE_GUN) {
-        SetNuke(Nuke() + 1);
+        SetNuke(SaturatingAdd(Nuke(), 1));
         ProfileUpdate(KyProfileProperty::NUKE);
     } else if (powerupID == KyGameConstant::LIGHTNING_GUN) {
-        SetLightning(Lightning() + 1);
+        SetLightning(SaturatingAdd(Lightning(), 1));
         ProfileUpdate(KyProfileProperty::LIGHTNING);
     }
 }

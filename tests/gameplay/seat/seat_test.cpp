@@ -297,7 +297,7 @@ TEST_F(SeatTest, WeaponsDropAtEachFishsRatesAndOnlyToNormalGuns) {
         EXPECT_NEAR(drops[LIGHTNING_GUN] / all, rates.at(LIGHTNING_GUN), Tolerance(rates.at(LIGHTNING_GUN), all));
     }
 
-    seat->SetCurrentGunByName("gun_nuke");
+    seat->SetCurrentGun("gun_nuke");
     EXPECT_EQ(countDrops(*ConfigManager::configFish->GetFishByID(16))[KyGamblingLogic::kNoDrop], kRolls);
 }
 
