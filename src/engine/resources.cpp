@@ -98,7 +98,8 @@ void Resources::RegisterTemplateFolder(std::string folder, TemplateFactory facto
 }
 
 const Template* Resources::LoadTemplate(std::string_view path) {
-    if (const Template* known = Lookup(templates_, path)) return known;
+    if (const auto known = templates_.find(path); known != templates_.end()) return known->second.get();
+    templates_.emplace(path, nullptr);
     const std::size_t missingBefore = missing_.size();
     const auto folder = templateFolders_.find(path.substr(0, path.rfind('/') + 1));
     Template::Builder builder = folder == templateFolders_.end() ? nullptr : folder->second(LastPart(path));
@@ -112,7 +113,9 @@ const Template* Resources::LoadTemplate(std::string_view path) {
 
 std::vector<std::string> Resources::TemplatePaths() const {
     std::vector<std::string> paths;
-    for (const auto& [path, recipe] : templates_) paths.push_back(path);
+    for (const auto& [path, recipe] : templates_) {
+        if (recipe) paths.push_back(path);
+    }
     return paths;
 }
 

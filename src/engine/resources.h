@@ -64,7 +64,7 @@ private:
     void ReadSpriteIndex();
 
     Files& files_;
-    ByName<Template> templates_;
+    ByName<Template> templates_;  // null for one that was sought in vain
     std::map<std::string, TemplateFactory, std::less<>> templateFolders_;
     ByName<Font> fonts_;
     ByName<Texture> textures_;

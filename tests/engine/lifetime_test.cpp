@@ -235,8 +235,15 @@ TEST_F(Lifetime, AShakeSwingsByItsAmplitudeAndSettles) {
 
 TEST_F(Lifetime, AMissingAssetIsOneLineWithItsPath) {
     expectsMissingAssets = true;
-    for (int i = 0; i < 2; ++i) EXPECT_FALSE(engine->resources.LoadTemplate("Prefabs/None"));
-    EXPECT_EQ(Logged("Prefabs/None"), 1);
+    Resources& resources = engine->resources;
+    resources.RegisterTemplateFolder("Prefabs/Files/", [&](const std::string& name) {
+        resources.LoadFile("Prefabs/Files/" + name + ".json");
+        return Template::Builder();
+    });
+    for (const char* path : {"Prefabs/None", "Prefabs/Files/None"}) {
+        for (int i = 0; i < 2; ++i) EXPECT_FALSE(resources.LoadTemplate(path));
+        EXPECT_EQ(Logged(path), 1);
+    }
 }
 
 }  // namespace

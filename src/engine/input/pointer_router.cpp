@@ -113,7 +113,8 @@ void PointerRouter::Move(Pointer& pointer, Vec2 position) {
     pointer.dragging = pointer.dragging || glm::distance(position, pointer.pressedAt) > kDragThreshold;
     if (!pointer.dragging || !pointer.pressed) return;
     pointer.hovered = ReachableAt(position);
-    pointer.pressed->Notify([&](Component& component) { component.OnDrag(pointer); });
+    // A copy, as a handler that brings up an overlay ends every pointer.
+    pointer.pressed->Notify([moved = pointer](Component& component) { component.OnDrag(moved); });
 }
 
 void PointerRouter::Release(Pointer pointer, const InputEvent& event) {
