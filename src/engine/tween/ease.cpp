@@ -12,16 +12,6 @@ float InBack(float t) {
     return t * t * ((kOvershoot + 1) * t - kOvershoot);
 }
 
-// Four parabolas, each lower than the last.
-float OutBounce(float t) {
-    const float x = t * 2.75f;
-    const auto arc = [x](float centre, float floor) { return (x - centre) * (x - centre) + floor; };
-    if (x < 1) return arc(0, 0);
-    if (x < 2) return arc(1.5f, 0.75f);
-    if (x < 2.5f) return arc(2.25f, 0.9375f);
-    return arc(2.625f, 0.984375f);
-}
-
 }  // namespace
 
 float Evaluate(Ease ease, float progress) {
@@ -33,13 +23,11 @@ float Evaluate(Ease ease, float progress) {
         case Ease::Linear: return t;
         case Ease::InQuad: return t * t;
         case Ease::OutQuad: return 1 - rest * rest;
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * rest * rest;
         case Ease::OutCubic: return 1 - rest * rest * rest;
         case Ease::InOutSine: return (1 - std::cos(t * kPi)) / 2;
         case Ease::OutExpo: return 1 - std::exp2(-10 * t);
         case Ease::InBack: return InBack(t);
         case Ease::OutBack: return 1 - InBack(rest);
-        case Ease::OutBounce: return OutBounce(t);
     }
     return t;
 }

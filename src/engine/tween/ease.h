@@ -2,7 +2,7 @@
 
 namespace sb {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutCubic, InOutSine, OutExpo, InBack, OutBack, OutBounce };
+enum class Ease { Linear, InQuad, OutQuad, OutCubic, InOutSine, OutExpo, InBack, OutBack };
 
 // Maps progress from 0 to 1 onto the curve, which also runs from 0 to 1.
 float Evaluate(Ease ease, float progress);

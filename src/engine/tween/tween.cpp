@@ -45,14 +45,6 @@ Tween& Tween::ScaleTo(Component& owner, GameObject& target, Vec3 scale, float se
     });
 }
 
-Tween& Tween::PunchScale(Component& owner, GameObject& target, Vec3 scale, float seconds, Spring spring) {
-    const auto apply = [&target, from = target.LocalScale(), scale, seconds, spring](float t) {
-        const auto axis = [&](int i) { return spring.Evaluate(from[i], scale[i], t * seconds, seconds); };
-        target.SetLocalScale({axis(0), axis(1), scale.z});
-    };
-    return Start(owner, target, seconds, apply).Eased(Ease::Linear);
-}
-
 Tween& Tween::Shake(Component& owner, float rest, float seconds, Spring spring, std::function<void(float)> onUpdate) {
     return Value(owner, 0, seconds, seconds, [rest, seconds, spring, report = std::move(onUpdate)](double elapsed) {
         report(spring.Evaluate(0, rest, static_cast<float>(elapsed), seconds));

@@ -24,8 +24,6 @@ public:
     static Tween& MoveTo(Component& owner, GameObject& target, Vec3 position, float seconds);
     static Tween& RotateTo(Component& owner, GameObject& target, Quat rotation, float seconds);
     static Tween& ScaleTo(Component& owner, GameObject& target, Vec3 scale, float seconds);
-    // Springs the X and Y of the target's scale to `scale`.
-    static Tween& PunchScale(Component& owner, GameObject& target, Vec3 scale, float seconds, Spring spring);
     // Springs a value from 0 to `rest`.
     static Tween& Shake(Component& owner, float rest, float seconds, Spring spring,
                         std::function<void(float)> onUpdate);
