@@ -145,6 +145,8 @@ void KyPlayerOnline::ProcessLanChangeGold(int totalgold) {
 
 void KyPlayerOnline::ProcessLanHitFish(int /*id*/, int /*guidBullet*/, std::span<const int> fishDie) {
     for (KyFish* fish : GetFishByID(fishDie)) {
+        // A peer may name a fish any number of times.
+        if (fish->state != KyFishState::Swim) continue;
         fish->Die([&] { FlyWinnings(fish->Object().Position(), fish->configFish->price); });
     }
 }

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "engine/scene/pool.h"
+#include "gameplay/effects/collectibles.h"
 #include "gameplay/guns/gun.h"
 #include "gameplay/seasons/season_manager.h"
 #include "net/match_fixture.h"
@@ -82,6 +84,14 @@ TEST_F(NetworkedSeat, ImpossibleValuesFromAPeerAreIgnored) {
     EXPECT_EQ(Theirs().currentGun->Id(), 1);
     EXPECT_EQ(Theirs().Gold(), 1000);
     EXPECT_EQ(Theirs().currentGun->angleRotate, 0);
+}
+
+TEST_F(NetworkedSeat, APeerThatNamesAFishAgainAndAgainKillsItOnce) {
+    KyFish& fish = PlaceFish(doomed, Vec3(0));
+    const std::vector<int> flood(1000, fish.fishIdentify);
+    for (int package = 0; package < 3; ++package) Theirs().ProcessLanHitFish(1, 0, flood);
+    EXPECT_EQ(fish.state, KyFishState::Dying);
+    EXPECT_EQ(Pool::Named("guieffects")->Object().GetAllInChildren<KySimpleCoin>().size(), 1);
 }
 
 TEST_F(NetworkedSeat, EachCapturedActionBecomesOneLanPackage) {
