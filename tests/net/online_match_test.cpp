@@ -68,6 +68,16 @@ TEST_F(OnlineMatch, ARoomThatNeverFillsTimesOutAndCostsNothing) {
     EXPECT_EQ(Profile().Gold(), kPurse);
 }
 
+TEST_F(OnlineMatch, ARoomThatFillsLateTakesBackItsTimeOutBox) {
+    room.player_Names = room.player_SIDs = room.player_locations = "1$$2$$3";
+    OpenRoom();
+    Wait(25);
+    ASSERT_TRUE(IsVisible("messageText"));
+    ReportReady(3);
+    Wait(0.5);
+    EXPECT_FALSE(IsVisible("messageText")) << "its only answer would forfeit the bet";
+}
+
 TEST_F(OnlineMatch, ARoomThatMakesNoSenseIsALostConnectionAndCostsNothing) {
     const struct {
         int type;

@@ -146,12 +146,17 @@ int KySceneOnlineController::Bet() const {
 void KySceneOnlineController::Settle(int gold) const {
     if (roomData.isDiamondRoom) return;
     KyPlayerProfile& profile = KyPlayerProfile::Instance();
-    profile.SetGold(SaturatingAdd(profile.Gold(), gold));
+    profile.AddGold(gold);
     profile.ForceSave();
 }
 
 void KySceneOnlineController::CheckReadyToPlay(int countUser) {
     if (isAccessGame || isGameEnd || countUser != std::ssize(roomData.listPlayer)) return;
+    // A time-out box left up would now lead out of a match that has been paid for.
+    if (const bool hasTimedOut = timeBeginAwake > timeReadyStart; hasTimedOut) {
+        GUIMessageDialog::Withdraw(*this);
+        GuiManager::HidePanel(GuiManager::Instance().guiMessageDialogHandler);
+    }
     isAccessGame = true;
     timeReadyStart = Time::RealTime();
     StartRoutine(FadeOverlay(kFadeInterval));
