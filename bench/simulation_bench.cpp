@@ -9,7 +9,6 @@
 #include "gameplay/seasons/season_manager.h"
 #include "play/autoplay.h"
 #include "single_play.h"
-#include "ui/dialogs/gui_manager.h"
 
 namespace {
 thread_local std::int64_t allocations = 0;
@@ -47,7 +46,7 @@ public:
     struct Frame {
         double milliseconds;
         std::int64_t allocations;
-        // Nothing was spawned, fired, paid or saved, and no notice opened or closed.
+        // Nothing was spawned, fired, paid or saved.
         bool isQuiet;
     };
 
@@ -56,7 +55,6 @@ public:
         player_.Act();
         const std::vector<Life> outBefore = ObjectsOutOfPools();
         const int goldBefore = seat_.Gold();
-        const auto noticesBefore = Notices();
         const unsigned revisionBefore = game_.engine.devices.preferences.Revision();
 
         const std::int64_t allocationsBefore = allocations;
@@ -67,7 +65,7 @@ public:
 
         const bool spawned = !std::ranges::includes(outBefore, ObjectsOutOfPools());
         const bool saved = game_.engine.devices.preferences.Revision() != revisionBefore;
-        return {elapsed, allocated, !spawned && !saved && seat_.Gold() == goldBefore && Notices() == noticesBefore};
+        return {elapsed, allocated, !spawned && !saved && seat_.Gold() == goldBefore};
     }
 
     int DrawCalls() { return static_cast<int>(game_.engine.Draw().Batches().size()); }
@@ -89,10 +87,6 @@ private:
             fish.Setup(kind, KyFishSeasonManager::Instance().GetCurrentSeason(), route);
             fish.routeFactor = random_.Range(0.0f, 0.5f);
         }
-    }
-
-    static std::pair<GUIPanelStatus, GUIPanelStatus> Notices() {
-        return {GuiManager::Instance().guiScore->status, GuiManager::Instance().guiLevelUp->status};
     }
 
     std::vector<Life> ObjectsOutOfPools() const {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/recycled.h"
 #include "engine/core/ref.h"
 
 namespace sb {
@@ -25,7 +26,7 @@ struct NextFrame {};
 // by value: references, raw pointers and lambda captures do not survive a wait.
 class [[nodiscard]] Routine {
 public:
-    class promise_type : public Referable {
+    class promise_type : public Referable, public Recycled {
     public:
         Routine get_return_object() { return Routine(*this); }
         std::suspend_always initial_suspend() { return {}; }

@@ -14,11 +14,23 @@ constexpr double kTolerance = 1e-5;
 
 }  // namespace
 
-Tween::Tween(Component& owner, GameObject& target, float seconds, Apply apply)
-    : owner_(owner), target_(target), apply_(std::move(apply)), duration_(seconds) {}
+// A tween and the change it makes, in one piece of memory.
+template <class Change>
+class Tween::Of final : public Tween {
+public:
+    Of(Component& owner, GameObject& target, float seconds, Change change)
+        : Tween(owner, target, seconds), change_(std::move(change)) {}
 
-Tween& Tween::Start(Component& owner, GameObject& target, float seconds, Apply apply) {
-    return *Engine::Get().tweens.tweens_.emplace_back(new Tween(owner, target, seconds, std::move(apply)));
+private:
+    void Apply(float easedProgress) override { change_(easedProgress); }
+
+    Change change_;
+};
+
+template <class Change>
+Tween& Tween::Start(Component& owner, GameObject& target, float seconds, Change change) {
+    return *Engine::Get().tweens.tweens_.emplace_back(
+        std::make_unique<Of<Change>>(owner, target, seconds, std::move(change)));
 }
 
 Tween& Tween::Value(Component& owner, double from, double to, float seconds, std::function<void(double)> onUpdate) {
@@ -45,6 +57,14 @@ Tween& Tween::ScaleTo(Component& owner, GameObject& target, Vec3 scale, float se
     });
 }
 
+Tween& Tween::PunchScale(Component& owner, GameObject& target, Vec3 scale, float seconds, Spring spring) {
+    const auto change = [&target, from = target.LocalScale(), scale, seconds, spring](float t) {
+        const auto axis = [&](int i) { return spring.Evaluate(from[i], scale[i], t * seconds, seconds); };
+        target.SetLocalScale({axis(0), axis(1), scale.z});
+    };
+    return Start(owner, target, seconds, change).Eased(Ease::Linear);
+}
+
 Tween& Tween::Shake(Component& owner, float rest, float seconds, Spring spring, std::function<void(float)> onUpdate) {
     return Value(owner, 0, seconds, seconds, [rest, seconds, spring, report = std::move(onUpdate)](double elapsed) {
         report(spring.Evaluate(0, rest, static_cast<float>(elapsed), seconds));
@@ -53,14 +73,13 @@ Tween& Tween::Shake(Component& owner, float rest, float seconds, Spring spring, 
 
 void Tween::StopAll(const GameObject& target) {
     for (const auto& tween : Engine::Get().tweens.tweens_) {
-        if (tween && tween->target_.Get() == &target) tween->Kill();
+        if (tween->target_.Get() == &target) tween->Kill();
     }
 }
 
 bool Tween::IsAnyRunning(const GameObject& target) {
-    return std::ranges::any_of(Engine::Get().tweens.tweens_, [&](const auto& tween) {
-        return tween && !tween->ended_ && tween->target_.Get() == &target;
-    });
+    return std::ranges::any_of(Engine::Get().tweens.tweens_,
+                               [&](const auto& tween) { return !tween->ended_ && tween->target_.Get() == &target; });
 }
 
 Tween& Tween::InRealTime() {
@@ -95,7 +114,7 @@ void Tween::Step(float deltaTime) {
     const double round = complete ? loops_ - 1 : std::floor(elapsed_ / duration_);
     const auto progress = static_cast<float>(complete ? 1 : elapsed_ / duration_ - round);
     const bool backwards = loop_ == Loop::PingPong && std::fmod(round, 2) == 1;
-    apply_(Evaluate(ease_, backwards ? 1 - progress : progress));
+    Apply(Evaluate(ease_, backwards ? 1 - progress : progress));
     if (!complete || ended_) return;
     Kill();
     if (onComplete_ && owner_) onComplete_();

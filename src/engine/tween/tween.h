@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/recycled.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/ease.h"
 
@@ -13,10 +14,12 @@ namespace sb {
 // completing, when that or its target is destroyed. Tweens never cancel one another. Keep one in a Ref<Tween>.
 //
 //     Tween::ScaleTo(*this, *button, Vec3(1.25f), 0.5f).Loops(6).OnComplete([this] { isFlicking = false; });
-class Tween final : public Referable {
+class Tween : public Referable, public Recycled {
 public:
     enum class Loop { Restart, PingPong };
     static constexpr int kForever = -1;
+
+    virtual ~Tween() = default;
 
     // The target of a value tween is its owner's object. Doubles hold every int exactly.
     static Tween& Value(Component& owner, double from, double to, float seconds, std::function<void(double)> onUpdate);
@@ -24,6 +27,8 @@ public:
     static Tween& MoveTo(Component& owner, GameObject& target, Vec3 position, float seconds);
     static Tween& RotateTo(Component& owner, GameObject& target, Quat rotation, float seconds);
     static Tween& ScaleTo(Component& owner, GameObject& target, Vec3 scale, float seconds);
+    // Springs the X and Y of the target's scale to `scale`.
+    static Tween& PunchScale(Component& owner, GameObject& target, Vec3 scale, float seconds, Spring spring);
     // Springs a value from 0 to `rest`.
     static Tween& Shake(Component& owner, float rest, float seconds, Spring spring,
                         std::function<void(float)> onUpdate);
@@ -44,15 +49,17 @@ public:
 private:
     friend class TweenRunner;
 
-    using Apply = std::function<void(float easedProgress)>;
+    template <class Change>
+    class Of;
 
-    Tween(Component& owner, GameObject& target, float seconds, Apply apply);
-    static Tween& Start(Component& owner, GameObject& target, float seconds, Apply apply);
+    Tween(Component& owner, GameObject& target, float seconds) : owner_(owner), target_(target), duration_(seconds) {}
+    template <class Change>
+    static Tween& Start(Component& owner, GameObject& target, float seconds, Change change);
+    virtual void Apply(float easedProgress) = 0;
     void Step(float deltaTime);
 
     Ref<Component> owner_;
     Ref<GameObject> target_;
-    Apply apply_;
     std::function<void()> onComplete_;
     float duration_;
     double elapsed_ = 0;

@@ -104,7 +104,7 @@ Routine GUIDialogBase::WaitForDestroy() {
     co_await Seconds(destroyTimeout);
     guiControlDlg->DestroyImmediate();
     // The next content starts as its template has it, not with every object switched on.
-    activeSave_.reset();
+    activeSave_.clear();
     SetStatus(GUIPanelStatus::Invalid);
 }
 
@@ -162,18 +162,20 @@ void GUIDialogBase::ApplyDepthPosition(GameObject* object) {
 
 void GUIDialogBase::SaveActiveState() {
     if (!guiControlDlg) return;
-    activeSave_.emplace();
-    for (GameObject* object : Object().Descendants()) activeSave_->push_back({object, object->IsActiveSelf()});
+    activeSave_.clear();
+    Object().Walk(Inactive::Include, [this](GameObject& object) {
+        activeSave_.push_back({object, object.IsActiveSelf()});
+    });
 }
 
 void GUIDialogBase::RestoreActiveState(bool defaultState) {
-    if (!activeSave_) return;
+    if (activeSave_.empty()) return;
     // From the leaves up, so that nothing wakes only to be switched off again.
     const std::vector<GameObject*> objects = Object().Descendants();
     for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
         const auto saved =
-            std::ranges::find_if(*activeSave_, [&](const SavedFlag& flag) { return flag.object == *object; });
-        (*object)->SetActive(saved == activeSave_->end() ? defaultState : saved->active);
+            std::ranges::find_if(activeSave_, [&](const SavedFlag& flag) { return flag.object == *object; });
+        (*object)->SetActive(saved == activeSave_.end() ? defaultState : saved->active);
     }
 }
 

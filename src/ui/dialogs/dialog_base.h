@@ -1,7 +1,7 @@
 #pragma once
 
 #include <any>
-#include <optional>
+#include <vector>
 
 #include "engine/scene/game_object.h"
 
@@ -85,7 +85,7 @@ private:
     void SetAlpha(float alpha);
     void StopLocationTweens();
 
-    std::optional<std::vector<SavedFlag>> activeSave_;
+    std::vector<SavedFlag> activeSave_;
     RoutineHandle waitForDestroy_;
 };
 

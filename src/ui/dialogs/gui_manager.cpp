@@ -38,9 +38,10 @@ GUIDialogBase* GuiManager::FrontDialogWithBackdrop() const {
         return dialog.guiControlLocation && front->guiControlLocation &&
                dialog.guiControlLocation->Position().z < front->guiControlLocation->Position().z;
     };
-    for (GUIDialogBase* dialog : Object().GetAllInChildren<GUIDialogBase>()) {
-        if (dialog->useBlackBolder && dialog->IsOpen() && (!front || isNearer(*dialog))) front = dialog;
-    }
+    Object().Walk(Inactive::Skip, [&](const GameObject& object) {
+        auto* dialog = object.Get<GUIDialogBase>();
+        if (dialog && dialog->useBlackBolder && dialog->IsOpen() && (!front || isNearer(*dialog))) front = dialog;
+    });
     return front;
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "data/localization.h"
-#include "engine/tween/tween.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "framework/utils.h"
@@ -15,6 +14,7 @@
 #include "shell/system.h"
 #include "ui/dialogs/gui_manager.h"
 #include "ui/dialogs/message_dialog.h"
+#include "ui/hud/punch.h"
 
 namespace sb {
 namespace {
@@ -63,16 +63,10 @@ void KyGoldHudPanel::UpdateGoldForMultiplayer(int deltaGold) {
 }
 
 void KyGoldHudPanel::CountTo(int gold) {
-    uiCurGold_ = std::max(uiTargetGold_, 0);
-    uiTargetGold_ = gold;
-    counted_ = 0;
-}
-
-void KyGoldHudPanel::Update() {
-    if (coinPunch_.Step()) coinOver->Object().SetActive(false);
-    if (counted_ >= 1) return;
-    counted_ = std::min(counted_ + Time::DeltaTime() / kCountTime, 1.0f);
-    SetGold(static_cast<int>(std::lround(std::lerp(uiCurGold_, uiTargetGold_, double{counted_}))));
+    if (countTween_) countTween_->Kill();
+    countTween_ = Tween::Value(*this, uiCurGold_, gold, kCountTime,
+                               [this](double value) { SetGold(static_cast<int>(std::lround(value))); });
+    uiTargetGold_ = uiCurGold_ = gold;
 }
 
 void KyGoldHudPanel::SetGold(int gold) {
@@ -119,7 +113,9 @@ Vec3 KyGoldHudPanel::GetTargetPos(std::string_view /*type*/) const {
 
 void KyGoldHudPanel::OnReachTarget(std::string_view /*type*/) {
     coinOver->Object().SetActive(true);
-    coinPunch_.Start(coinOver->Object(), kCoinStartScale, {coinWidth, coinHeight});
+    Punch(*this, coinOverTween_, coinOver->Object(), kCoinStartScale, {coinWidth, coinHeight}).OnComplete([this] {
+        coinOver->Object().SetActive(false);
+    });
 }
 
 void KyGoldHudPanel::OnClick(GameObject& clicked) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/tween/tween.h"
 #include "gameplay/effects/collectibles.h"
-#include "ui/hud/punch.h"
 
 namespace sb {
 
@@ -33,7 +33,6 @@ public:
     void OnReachTarget(std::string_view type) override;
 
     void Awake() override;
-    void Update() override;
     void OnClick(GameObject& clicked) override;
 
     Ref<KyPlayerController> controller;
@@ -55,9 +54,8 @@ private:
     int uiCurGold_ = 0;
     int minCoin_ = 10;
     bool isFlicking_ = false;
-    // The share of the count from `uiCurGold_` to `uiTargetGold_` that is done.
-    float counted_ = 1;
-    Punch coinPunch_;
+    Ref<Tween> countTween_;
+    Ref<Tween> coinOverTween_;
     RoutineHandle waitForOutOfCoin_;
 };
 

@@ -6,6 +6,7 @@
 #include "gameplay/seat/player_controller.h"
 #include "ui/dialogs/ui_helper.h"
 #include "ui/hud/gun_hud_panel.h"
+#include "ui/hud/punch.h"
 
 namespace sb {
 namespace {
@@ -60,14 +61,10 @@ Vec3 KySkillPanel::GetTargetPos(std::string_view type) const {
 void KySkillPanel::OnReachTarget(std::string_view type) {
     GameObject* button = ButtonFor(type);
     if (!button) return;
-    Punch& punch = button == skillBtn ? skillPunch_ : button == nuke ? nukePunch_ : lightningPunch_;
-    punch.Start(*button, kPunchStartScale);
+    Ref<Tween>& running = button == skillBtn ? skillOverTween_ : button == nuke ? nukeOverTween_ : lightningOverTween_;
+    Punch(*this, running, *button, kPunchStartScale);
     if (type == CollectibleType::kLightning) SetLightningGun(controller->Lightning());
     if (type == CollectibleType::kNuke) SetNukeGun(controller->Nuke());
-}
-
-void KySkillPanel::Update() {
-    for (Punch* punch : {&lightningPunch_, &nukePunch_, &skillPunch_}) punch->Step();
 }
 
 void KySkillPanel::OnClick(GameObject& clicked) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/tween/tween.h"
 #include "gameplay/effects/collectibles.h"
-#include "ui/hud/punch.h"
 
 namespace sb {
 
@@ -19,7 +19,6 @@ public:
     Vec3 GetTargetPos(std::string_view type) const override;
     void OnReachTarget(std::string_view type) override;
 
-    void Update() override;
     void OnClick(GameObject& clicked) override;
 
     Ref<KyPlayerController> controller;
@@ -36,9 +35,9 @@ private:
     GameObject* ButtonFor(std::string_view type) const;
     void Choose(int gunID);
 
-    Punch lightningPunch_;
-    Punch nukePunch_;
-    Punch skillPunch_;
+    Ref<Tween> lightningOverTween_;
+    Ref<Tween> nukeOverTween_;
+    Ref<Tween> skillOverTween_;
 };
 
 }  // namespace sb
