@@ -125,6 +125,8 @@ GameObject& GUIDialogBase::LoadContent(const std::string& templateName) {
     GameObject& content = source->Instantiate(&Object());
     guiControlLocation = content.FindChild(locationName);
     for (Widget* widget : content.GetAllInChildren<Widget>(Inactive::Include)) widget->depth += BaseDepth();
+    // A notice closes in the middle of play, which is no time to allocate.
+    activeSave_.reserve(Object().Descendants().size());
     return content;
 }
 
