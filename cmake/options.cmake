@@ -26,4 +26,6 @@ if(SEABRAWL_SANITIZE)
     target_compile_options(sb_options INTERFACE ${sanitizers} -fno-omit-frame-pointer -Wno-maybe-uninitialized)
     target_compile_definitions(sb_options INTERFACE _GLIBCXX_ASSERTIONS)
     target_link_options(sb_options INTERFACE ${sanitizers})
+    target_sources(sb_options INTERFACE
+        $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${PROJECT_SOURCE_DIR}/cmake/sanitizer_defaults.cpp>)
 endif()

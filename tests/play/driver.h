@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/engine.h"
@@ -89,6 +90,8 @@ public:
     SilentAudio audio;
     PretendSystem system;
     Engine engine;
+    // The names of the scenes and dialogs that the monkey has seen, and of the objects it has tapped.
+    std::set<std::string> visited;
 };
 
 }  // namespace sb::play

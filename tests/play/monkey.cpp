@@ -1,10 +1,13 @@
 #include "play/monkey.h"
 
+#include <fmt/core.h>
+
 #include <array>
 #include <cmath>
 
 #include "play/driver.h"
 #include "play/screen.h"
+#include "shell/scenes.h"
 
 namespace sb::play {
 namespace {
@@ -14,6 +17,32 @@ using Kind = InputEvent::Kind;
 constexpr int kFirstFinger = 2000;
 constexpr int kMostFingers = 4;
 constexpr std::string_view kExitButton = "NativeDialog/BtnPositive";
+
+// Seconds that a mood lasts at most: longer than a match.
+constexpr float kLongestMood = 240;
+
+// All that closes, declines or leaves. A message box's first button is its "OK" or "Yes".
+constexpr std::array kWaysOut{
+    "NativeDialog/BtnNegative",
+    "UIMessageDialog/Btn01",
+    "UIMessageDialog/Btn02",
+    "BtnClose",
+    "CloseBtn",
+    "BtnCancel",
+    "BtnOK",
+    "UILuckyGold/BtnOk",
+    "RateLater",
+    "BtnResultClose",
+    "BtnSkip",
+    "LanguageSelection/OuterArea",
+    "SettingBtn",
+    "BackBtn",
+};
+// Seconds. The longest that anything may hold a player is a LAN match's wait for its start.
+constexpr double kHomePatience = 120;
+constexpr double kPauseBetweenSteps = 0.7;
+// The menu must stay clear for this long: some dialogs open a moment after it.
+constexpr double kHomeRest = 3;
 
 constexpr std::array kTexts{
     "a",
@@ -32,14 +61,27 @@ constexpr std::array kTexts{
 };
 constexpr std::array kEditingKeys{Key::Backspace, Key::Delete, Key::Enter, Key::Left, Key::Right, Key::Home, Key::End};
 
+// Seeded apart from the engine, whose own chance stays as it is.
+Random OwnRandom(const Driver& driver) {
+    return Random(Random(driver.clock.seed).NextBits() ^ static_cast<std::uint64_t>(driver.engine.clock.frame));
+}
+
+bool IsAt(Vec2 point, std::string_view path) {
+    for (const GameObject* object = PointerRouter::ObjectAt(point); object; object = object->Parent()) {
+        if (MatchesPath(*object, path)) return true;
+    }
+    return false;
+}
+
 class Monkey {
 public:
-    // Seeded apart from the engine, whose own chance stays as it is.
-    explicit Monkey(Driver& driver)
-        : driver_(driver),
-          random_(Random(driver.clock.seed).NextBits() ^ static_cast<std::uint64_t>(driver.engine.clock.frame)) {}
+    explicit Monkey(Driver& driver) : driver_(driver), random_(OwnRandom(driver)) {}
 
     void Act() {
+        if (driver_.Seconds() >= moodEndsAt_) {
+            staysAtTable_ = Chance(0.5f);
+            moodEndsAt_ = driver_.Seconds() + random_.Range(0.0f, kLongestMood);
+        }
         const int roll = random_.Next(100);
         if (driver_.input.textInput && Chance(0.5f)) {
             Type();
@@ -59,6 +101,7 @@ public:
         }
         // Now and then it leaves the game alone long enough for something to happen by itself.
         driver_.Wait(random_.Range(0.0f, Chance(0.04f) ? 6.0f : 0.4f));
+        Look();
     }
 
 private:
@@ -78,11 +121,17 @@ private:
         return buttons.empty() ? Anywhere() : Pick(buttons);
     }
 
-    static bool WouldLeave(Vec2 point) {
-        for (const GameObject* object = PointerRouter::ObjectAt(point); object; object = object->Parent()) {
-            if (MatchesPath(*object, kExitButton)) return true;
-        }
-        return false;
+    // Filling the draw list lays out every text, whatever has been typed into it.
+    void Look() {
+        driver_.engine.Draw();
+        driver_.visited.insert(driver_.engine.world.SceneName());
+        driver_.visited.merge(OpenDialogs());
+    }
+
+    bool WouldLeave(Vec2 point) const {
+        if (IsAt(point, kExitButton)) return true;
+        if (!staysAtTable_ || driver_.engine.world.SceneName() == KyScenes::MainMenu) return false;
+        return IsAt(point, "BackBtn") || (IsAt(point, "UIMessageDialog/Btn01") && IsVisible("UIMessageDialog/Btn02"));
     }
 
     // Only a release on the button can confirm, so there the finger is taken away as the system would take it.
@@ -92,6 +141,7 @@ private:
 
     void Tap(Vec2 point) {
         if (WouldLeave(point)) return;
+        if (const GameObject* object = PointerRouter::ReachableAt(point)) driver_.visited.insert(object->Name());
         driver_.Touch(Kind::FingerDown, kFirstFinger, point);
         driver_.Wait(random_.Range(0.0f, 0.1f));
         Lift(kFirstFinger, point);
@@ -131,7 +181,14 @@ private:
 
     Driver& driver_;
     Random random_;
+    // Without this mood it would walk out within seconds, and never meet a quest, a new season or a match's result.
+    bool staysAtTable_ = false;
+    double moodEndsAt_ = 0;
 };
+
+bool IsHome(const Driver& driver) {
+    return driver.engine.world.SceneName() == KyScenes::MainMenu && FindTapPoint("SingleModeBtn");
+}
 
 }  // namespace
 
@@ -140,6 +197,23 @@ void RunMonkey(Driver& driver, double seconds) {
     for (const double end = driver.Seconds() + seconds; driver.Seconds() < end;) {
         monkey.Act();
         if (driver.engine.HasQuit()) throw Failure("the game quit without being told to");
+    }
+}
+
+void GoHome(Driver& driver) {
+    Random random = OwnRandom(driver);
+    const double deadline = driver.Seconds() + kHomePatience;
+    while (driver.WaitUntil([&] { return !IsHome(driver); }, kHomeRest)) {
+        if (driver.Seconds() > deadline) {
+            throw Failure(fmt::format("no way out of {}, which shows: {}", World::Get().SceneName(), VisibleTexts()));
+        }
+        std::vector<Vec2> ways;
+        for (const char* path : kWaysOut) {
+            if (const std::optional<Vec2> point = FindTapPoint(path)) ways.push_back(*point);
+        }
+        // By chance, since no fixed choice does: "OK" leaves a table, but asks again where a gift needs the network.
+        if (!ways.empty()) driver.Tap(ways[random.Next(static_cast<int>(ways.size()))]);
+        driver.Wait(kPauseBetweenSteps);
     }
 }
 

@@ -8,4 +8,8 @@ class Driver;
 // never confirms leaving the program, and ends with every finger lifted. The same seed does the same things.
 void RunMonkey(Driver& driver, double seconds);
 
+// Goes to the bare main menu from wherever the game is, by the buttons that close, decline and leave. Throws Failure
+// when they do not lead there.
+void GoHome(Driver& driver);
+
 }  // namespace sb::play

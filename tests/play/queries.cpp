@@ -1,8 +1,11 @@
 #include "play/queries.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
+#include <malloc.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <fstream>
 #include <map>
 
 #include "engine/render/draw_list.h"
@@ -29,9 +32,29 @@ std::string TimesPlayed(Driver& driver, const std::string& name) {
     return std::to_string(found == driver.audio.timesPlayed.end() ? 0 : found->second);
 }
 
+std::string ResidentKilobytes(Driver& /*driver*/) {
+    long size = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return std::to_string(resident * sysconf(_SC_PAGESIZE) / 1024);
+}
+
+std::string HeapKilobytes(Driver& /*driver*/) {
+    const auto heap = mallinfo2();
+    return std::to_string((heap.uordblks + heap.hblkhd) / 1024);
+}
+
+std::string Listed(const std::set<std::string>& names) {
+    return fmt::format("{}", fmt::join(names, " "));
+}
+
 const std::map<std::string_view, Query> kPlainQueries = {
     {"scene", [](Driver& driver) { return driver.engine.world.SceneName(); }},
     {"objects", [](Driver& driver) { return std::to_string(driver.engine.world.ObjectCount()); }},
+    {"resident", ResidentKilobytes},
+    {"heap", HeapKilobytes},
+    {"dialogs", [](Driver&) { return Listed(AllDialogs()); }},
+    {"visited", [](Driver& driver) { return Listed(driver.visited); }},
     {"texts", [](Driver&) { return VisibleTexts(); }},
     {"quit", [](Driver& driver) { return driver.engine.HasQuit() ? "1" : "0"; }},
     {"url", [](Driver& driver) { return driver.system.lastUrl; }},

@@ -145,4 +145,24 @@ std::string VisibleTexts() {
     return fmt::format("{}", fmt::join(texts, " | "));
 }
 
+std::set<std::string> AllDialogs() {
+    std::set<std::string> names;
+    for (const std::string& path : Resources::Get().TemplatePaths()) {
+        if (path.starts_with("Prefabs/GUI/") || path.starts_with("Prefabs/Services/")) {
+            names.insert(path.substr(path.rfind('/') + 1));
+        }
+    }
+    return names;
+}
+
+std::set<std::string> OpenDialogs() {
+    const std::set<std::string> dialogs = AllDialogs();
+    std::set<std::string> open;
+    World::Get().Walk(Inactive::Skip, [&](GameObject& object) {
+        const Widget* face = dialogs.contains(object.Name()) ? object.GetInChildren<Widget>() : nullptr;
+        if (face && IsSeen(*face)) open.insert(object.Name());
+    });
+    return open;
+}
+
 }  // namespace sb::play

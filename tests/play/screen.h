@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,5 +33,9 @@ bool IsVisible(std::string_view path);
 std::string TextAt(std::string_view path);
 // Every visible label, joined by " | ".
 std::string VisibleTexts();
+
+// By the names of their templates. The store's sheet and the adverts count too.
+std::set<std::string> AllDialogs();
+std::set<std::string> OpenDialogs();
 
 }  // namespace sb::play

@@ -111,6 +111,7 @@ const std::map<std::string_view, Action (*)(Words&)> kCommands = {
     {"app", ParseApplicationEvent},
     {"autoplay", [](Words& words) { return Call(Autoplay, NextSeconds(words)); }},
     {"monkey", [](Words& words) { return Call(RunMonkey, NextSeconds(words)); }},
+    {"home", [](Words&) { return Call(GoHome); }},
     {"set", ParseSet},
     {"print", ParsePrint},
     {"expect", [](Words& words) { return ParseCheck(words, 0); }},

@@ -1,0 +1,109 @@
+#include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
+
+#include <filesystem>
+
+#include "play/autoplay.h"
+#include "play/driver.h"
+#include "play/monkey.h"
+#include "profile/player_profile.h"
+#include "support/sandbox.h"
+
+namespace sb::play {
+namespace {
+
+using testing::HasSubstr;
+
+enum class Fault { Full, ReadOnly };
+
+// The game's data lies on a small disk of its own, which only this process sees.
+class BadDataFolder : public testing::TestWithParam<Fault> {
+protected:
+    static constexpr std::size_t kDiskSize = 64 * 1024;
+
+    void SetUp() override {
+        const std::string size = "size=" + std::to_string(kDiskSize);
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", disk.Path().c_str(), "tmpfs", 0, size.c_str()) != 0) {
+            GTEST_SKIP() << "No mount namespace can be made here";
+        }
+    }
+
+    void TearDown() override {
+        game.reset();
+        umount2(disk.Path().c_str(), MNT_DETACH);
+    }
+
+    void Break() {
+        if (GetParam() == Fault::ReadOnly) return Remount(MS_RDONLY);
+        disk.Write("ballast", std::string(kDiskSize, 'x'));
+    }
+
+    void Mend() {
+        Remount(0);
+        std::filesystem::remove(disk.File("ballast"));
+    }
+
+    void Remount(unsigned long flags) {
+        ASSERT_EQ(mount(nullptr, disk.Path().c_str(), nullptr, MS_REMOUNT | MS_BIND | flags, nullptr), 0);
+    }
+
+    void Restart() {
+        game.emplace(Options{.dataHome = disk.Path()});
+        GoHome(*game);
+    }
+
+    // Every shot earns experience, so that tells how far play has come.
+    static int Xp() { return KyPlayerProfile::Instance().Xp(); }
+
+    void PlayARound() {
+        const int before = Xp();
+        KyPlayerProfile::Instance().SetGold(1000);
+        game->Click("SingleModeBtn");
+        game->Wait(5);
+        Autoplay(*game, 10);
+        GoHome(*game);
+        EXPECT_GT(Xp(), before);
+    }
+
+    auto Complaints() const { return std::ranges::count_if(log.lines, testing::Matches(HasSubstr("Cannot save"))); }
+
+    test::TempFolder disk;
+    test::LogCapture log;
+    std::optional<Driver> game;
+};
+
+TEST_P(BadDataFolder, IsLoggedOnceWhilePlayGoesOnAndLeavesTheLastSave) {
+    Restart();
+    PlayARound();
+    const int saved = Xp();
+    Break();
+    PlayARound();
+    EXPECT_EQ(Complaints(), 1);
+    Restart();
+    EXPECT_EQ(Xp(), saved);
+}
+
+TEST_P(BadDataFolder, StopsNoFirstStartAndIsCaughtUpWithOnceMended) {
+    Break();
+    Restart();
+    PlayARound();
+    EXPECT_EQ(Complaints(), 1);
+    Mend();
+    game->Wait(4);
+    const std::string saved = disk.Read("seabrawl/prefs.json");
+    const int xp = Xp();
+
+    // As if it had been killed then, with no save on the way out.
+    game.reset();
+    disk.Write("seabrawl/prefs.json", saved);
+    Restart();
+    EXPECT_EQ(Xp(), xp);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BadDataFolder, testing::Values(Fault::Full, Fault::ReadOnly),
+                         [](const auto& test) { return test.param == Fault::Full ? "Full" : "ReadOnly"; });
+
+}  // namespace
+}  // namespace sb::play
