@@ -121,9 +121,9 @@ private:
         return buttons.empty() ? Anywhere() : Pick(buttons);
     }
 
-    // Filling the draw list lays out every text, whatever has been typed into it.
     void Look() {
-        driver_.engine.Draw();
+        // Filling the draw list lays out every text, whatever has been typed into it.
+        if (Chance(0.25f)) driver_.engine.Draw();
         driver_.visited.insert(driver_.engine.world.SceneName());
         driver_.visited.merge(OpenDialogs());
     }

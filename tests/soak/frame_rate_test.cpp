@@ -55,7 +55,7 @@ protected:
         hits = 0;
         Autoplay(game, 20);
         EXPECT_GT(hits, 40);
-        EXPECT_GT(game.audio.timesPlayed["audio/sound_coin.wav"], 0);
+        EXPECT_GT(game.audio.timesPlayed["audio/sound_coin01.wav"], 0);
         EXPECT_NEAR(static_cast<double>(LiveFish().size()), 40, 30);
     }
 

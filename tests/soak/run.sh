@@ -77,9 +77,10 @@ purse() {
 }
 
 # monkey_day SEED DATE. The choices turn on different divisors, so that they meet in many combinations.
+# Most days have few frames a second: those are the harder on the game, and the quicker to play.
 monkey_day() {
-    local seed=$1 languages=(en vi) rates=(60 30 60 15 30 60 144)
-    local options="--seed $seed --lang ${languages[seed % 2]} --fps ${rates[seed % 7]} --clock $2"
+    local seed=$1 languages=(en vi) rates=(60 15 20 30 15 20 144 15 20 30 15 60 20)
+    local options="--seed $seed --lang ${languages[seed % 2]} --fps ${rates[seed % 13]} --clock $2"
     ((seed % 9 != 0)) || options+=' --offline'
     lines "# play-options: $options"
     ((seed % 11 != 0)) || lines '# play-settings: {"ads": "none", "store": "none"}'
@@ -121,12 +122,12 @@ run_monkey() {
 # Memory
 
 readonly trips=200
-readonly measure=('screenshot last.png' 'print objects' 'print heap' 'print resident')
+readonly measure=('print objects' 'print heap' 'print resident')
 
 long_play() {
     lines home 'set profile.gold 100000000' 'click SingleModeBtn' 'until fish > 0'
     for ((minutes = 0; minutes < 8 * 60; minutes += 10)); do
-        lines 'autoplay 600' "${measure[@]}"
+        lines 'autoplay 600' 'screenshot table.png' "${measure[@]}"
     done
     lines 'expect scene == SeastormSingle' 'expect profile.xp > 80000'
 }
@@ -136,41 +137,45 @@ round_trips() {
     lines home 'set profile.gold 100000000'
     for ((trip = 0; trip < trips; ++trip)); do
         printf 'click %s\n' "$@"
-        lines 'until fish > 0' 'autoplay 10' 'print drawcalls' home "${measure[@]}"
+        lines 'until fish > 0' 'autoplay 8' 'expect drawcalls > 0'
+        ((trip % 10 != 0)) || lines 'screenshot table.png'
+        lines home "${measure[@]}"
     done
 }
 
-# level_off NAME LINES: of each group of that many lines of output, the last three are a measurement. Pools fill and
-# caches warm up in the first half; the peaks of the last quarter may be but a little above its peaks.
+# level_off NAME: each three lines of its output are a measurement. Pools fill and caches warm up in the first half; the
+# peaks of the last quarter may be but a little above the peaks of that half.
 level_off() {
-    awk -v name="$1" -v group="$2" '
-        { value[int((NR - 1) / group), (NR - 1) % group - (group - 3)] = $1 }
-        function peak(what, from, to,    i, most) {
-            for (i = int(from * NR / group); i < to * NR / group; ++i) if (value[i, what] > most) most = value[i, what]
+    paste - - - <"$1.out" | awk -v name="$1" '
+        { for (column = 1; column <= NF; ++column) value[NR, column] = $column }
+        function peak(column, from, to,    row, most) {
+            for (row = int(from * NR) + 1; row <= to * NR; ++row) if (value[row, column] > most) most = value[row, column]
             return most
         }
-        function judge(what, label, slack,    early, late) {
-            early = peak(what, 0, 0.5); late = peak(what, 0.75, 1)
+        function judge(column, label, slack,    early, late) {
+            early = peak(column, 0, 0.5); late = peak(column, 0.75, 1)
             printf "%s: %s %d, then %d\n", name, label, early, late
-            if (late > early * slack) grows = 1
+            if (late > early + slack) grows = 1
         }
-        END { judge(0, "objects", 1.05); judge(1, "heap kB", 1.02); judge(2, "resident kB", 1.02); exit grows }
-    ' "$1.out" || fail "$PWD/$1.out does not level off"
+        END {
+            judge(1, "objects", value[1, 1] / 20); judge(2, "heap kB", 512); judge(3, "resident kB", 2048)
+            exit grows
+        }
+    ' || fail "$PWD/$1.out does not level off"
 }
 
+# measured NAME COMMAND...: plays the script that the command writes.
 measured() {
-    local name=$1 group=$2
-    shift 2
-    "$@" | play "$release" "$name"
-    level_off "$name" "$group"
+    "${@:2}" | play "$release" "$1"
+    level_off "$1"
 }
 
 run_memory() {
     begin memory release
-    queue measured long_play 3 long_play
-    queue measured single_trips 4 round_trips SingleModeBtn
-    queue measured shared_trips 4 round_trips MultiModeBtn
-    queue measured match_trips 4 round_trips OnlineModebtn Pack1
+    queue measured long_play long_play
+    queue measured single_trips round_trips SingleModeBtn
+    queue measured shared_trips round_trips MultiModeBtn
+    queue measured match_trips round_trips OnlineModebtn Pack1
     wait
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 
 namespace sb {
 namespace {
@@ -26,9 +27,13 @@ std::error_code WriteAndSync(const std::string& path, std::string_view content) 
     return fsync(file.Get()) == 0 ? std::error_code() : LastError();
 }
 
+std::filesystem::path FolderOf(const std::string& path) {
+    return std::filesystem::path(path).parent_path();
+}
+
 // Makes a rename last through a power cut. Not every file system can, and the file is whole either way.
 void SyncFolderOf(const std::string& path) {
-    const FileDescriptor folder(open(path.substr(0, path.rfind('/')).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const FileDescriptor folder(open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.IsOpen()) fsync(folder.Get());
 }
 
@@ -61,6 +66,11 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 std::error_code WriteFileAtomically(const std::string& path, std::string_view content) {
     const std::string temporary = path + ".tmp";
     std::error_code error = WriteAndSync(temporary, content);
+    // The folder could not be made at the start, or has been removed since.
+    if (error == std::errc::no_such_file_or_directory) {
+        std::filesystem::create_directories(FolderOf(path), error);
+        if (!error) error = WriteAndSync(temporary, content);
+    }
     if (!error && std::rename(temporary.c_str(), path.c_str()) != 0) error = LastError();
     if (error) {
         unlink(temporary.c_str());
