@@ -85,6 +85,8 @@ monkey_day() {
     lines "# play-options: $options"
     ((seed % 11 != 0)) || lines '# play-settings: {"ads": "none", "store": "none"}'
     purse "$seed"
+    # A quest comes only after five minutes at the table, which no monkey sits through.
+    ((seed % 10 != 2)) || lines home 'click SingleModeBtn' 'until visible:QuestPanel/Content == 1'
     lines "monkey $spell_seconds" 'stall 5' "monkey $spell_seconds" 'app pause' 'app resume' home
     lines "monkey $spell_seconds"
     # Every third is closed wherever it stands.
