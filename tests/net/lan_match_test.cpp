@@ -118,6 +118,8 @@ TEST_F(LanMatch, TheResultCountsBothFinalScoresAndPaysNothing) {
     ASSERT_EQ(bob.actions.size(), 2u);
     EXPECT_EQ(dynamic_cast<KyNetEvent_ChangeMoney&>(*bob.actions[0]).cMoney, 1250);
 
+    // Bob's machine has stalled, though not for long enough to be dropped.
+    SkipTo(107);
     bob.Act(Score(1300));
     bob.Act(KyNetEvent_StopShot());
     Step();
@@ -133,7 +135,7 @@ TEST_F(LanMatch, AnOpponentWhoNeverFinishesDelaysTheResultOnlyBriefly) {
     bob.Act(Score(900));
     // The question is left open, and must not follow the player into the menu.
     PressKey(Key::Back);
-    SkipTo(103.1);
+    SkipTo(108.1);
     EXPECT_EQ(Message(), "Timeup ! You win Bob\\nYour score: 1000\\nBob score: 900");
     Answer();
     ExpectACleanMenu(false);

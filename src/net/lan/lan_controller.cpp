@@ -22,8 +22,8 @@ constexpr float kFadeInterval = 0.1f;
 constexpr double kSendInterval = 0.1;
 // So near the end, a lost connection no longer stops the match.
 constexpr double kHomeStretch = 10;
-// How long the result waits for an opponent who is connected but has not told its final score.
-constexpr double kLongestWaitForScore = 3;
+// How long the result waits for an opponent's final score: as long as a peer may stall and still be in the match.
+constexpr double kLongestWaitForScore = LanDevice::kSilenceSeconds;
 
 constexpr std::size_t kSeats = 2;
 
