@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "lan/lan_fixture.h"
 
 namespace sb::test {
@@ -57,27 +59,27 @@ TEST_F(EnetLanTest, CallsArriveWholeAndInOrderOverABadCableAndCannotBeReadOnIt) 
     }
 }
 
-TEST_F(EnetLanTest, ASilentPeerIsNoticedAndAQuietOneIsKept) {
+TEST_F(EnetLanTest, ASilentPeerIsNoticedWithinTenSecondsAndAQuietOneIsKept) {
     Machine& host = Host(2, "");
     Machine& quiet = Join("");
     Machine& killed = Join("");
     killed.frozen = true;
 
-    // Long enough in real time for a ping and its answer.
+    // Pings keep real time: one falls due and is answered, however slow the machine. Then the clock leaps.
     const auto pass = [&](double seconds) {
-        for (int i = 0; i < 1000; ++i) {
-            devices.clock.seconds += seconds / 1000;
-            PollUntil([polls = 0]() mutable { return ++polls > 1; });
-        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        PollAWhile();
+        devices.clock.seconds += seconds;
+        Poll();
     };
     pass(5);
     EXPECT_EQ(host.peers.ConnectionCount(), 2);
-    pass(4.5);
+    pass(5);
     EXPECT_EQ(host.peers.ConnectionCount(), 1);
     EXPECT_TRUE(quiet.peers.IsClient());
 
     host.frozen = true;
-    pass(9.5);
+    pass(10);
     EXPECT_FALSE(quiet.peers.IsClient());
 }
 
@@ -136,7 +138,7 @@ TEST_F(EnetLanTest, ARegisteredHostIsFoundOnceAsItStandsAndForgottenWhenSilent) 
     const auto findsNothing = [&](std::string_view gameType) {
         devices.clock.seconds += HostFinder::kMemorySeconds + 0.1;
         searcher.lan.SearchHosts(gameType);
-        PollUntil([polls = 0]() mutable { return ++polls > 20; });
+        PollAWhile();
         return searcher.lan.Hosts().empty();
     };
     EXPECT_TRUE(findsNothing("OTHER"));

@@ -55,6 +55,10 @@ void LanFixture::Poll() {
     if (relay) relay->Poll();
 }
 
+void LanFixture::PollAWhile() {
+    PollUntil([polls = 0]() mutable { return ++polls > 20; });
+}
+
 bool LanFixture::PollUntil(const std::function<bool()>& condition) {
     const auto deadline = std::chrono::steady_clock::now() + 30s;
     for (Poll(); !condition(); Poll()) {

@@ -55,6 +55,8 @@ protected:
     Machine& Join(std::string_view password, int throughPort = 0);
 
     void Poll();
+    // Long enough for what is under way to arrive, and to be answered.
+    void PollAWhile();
     // False when the condition still does not hold after a long while of real time.
     bool PollUntil(const std::function<bool()>& condition);
 

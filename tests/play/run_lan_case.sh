@@ -30,7 +30,7 @@ start() {
     shift
     mkdir -p "$name/seabrawl"
     echo "{\"FisherName\": \"$name\"}" >"$name/seabrawl/prefs.json"
-    { printf '%s\n' "$no_daily_gift" 'click LanModeBtn'; cat; } >"$name.play"
+    { printf '%s\n' "$no_daily_gift" 'until scene == MainMenu' 'click LanModeBtn'; cat; } >"$name.play"
     ${launcher:-} "$player" --realtime --data "$name" "$@" "$name.play" >"$name.out" 2>"$name.log" &
     pids[$name]=$!
 }

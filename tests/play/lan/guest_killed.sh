@@ -12,7 +12,7 @@ print scene
 wait 10.5
 expect visible:UIMessageDialog == 0
 stall 90
-expect text:messageText == Timeup ! Deuce\nYour score: 1000\nCam score: 1000
+until text:messageText == Timeup ! Deuce\nYour score: 1000\nCam score: 1000
 END
 guest() {
     start "$1" <<END
