@@ -9,6 +9,12 @@
 #include "engine/resources.h"
 
 namespace sb {
+namespace {
+
+// In ems. Outlines eat into the gap between words, and short ones would run together.
+constexpr float kBlankPadding = 0.06f;
+
+}  // namespace
 
 // One font file, open in FreeType.
 class Font::Face {
@@ -67,7 +73,7 @@ const Font::Letter& Font::Find(char32_t code) {
     if (const Face* face = Open(letter.file)) {
         FT_Fixed advance = 0;
         FT_Get_Advance(face->face, letter.glyph, FT_LOAD_NO_SCALE, &advance);
-        letter.advance = face->ToEms(advance);
+        letter.advance = face->ToEms(advance) + (code == U' ' ? kBlankPadding : 0);
     }
     return letter;
 }

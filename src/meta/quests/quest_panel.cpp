@@ -9,6 +9,7 @@
 #include "meta/quests/quest_system.h"
 #include "ui/dialogs/gui_manager.h"
 #include "ui/dialogs/ui_helper.h"
+#include "ui/hud/gun_price_tag.h"
 
 namespace sb {
 namespace {
@@ -30,8 +31,10 @@ void SetFishPicture(Sprite& icon, int fishID, Vec2 box) {
         SetPicture(icon, fish->name, box);
 }
 
-void SetGunPicture(Sprite& icon, int gunID, Vec2 box) {
-    if (const ConfigGunRecord* gun = ConfigManager::configGun->GetGunByID(gunID)) SetPicture(icon, gun->name, box);
+void SetGunPicture(Sprite& icon, GunPriceTag& price, int gunID, Vec2 box) {
+    const ConfigGunRecord* gun = ConfigManager::configGun->GetGunByID(gunID);
+    if (gun) SetPicture(icon, gun->name, box);
+    price.Show(gun);
 }
 
 void SetBetPicture(Sprite& icon, int multiplier, Vec2 box) {
@@ -49,6 +52,7 @@ void KyQuestPanel::ShowContent() {
     HideResult();
     UIHelper::EnableWidget(*contentContainer);
     UIHelper::DisableWidget(guns->Object());
+    gunPrice->Show(nullptr);
     UIHelper::DisableWidget(fishes->Object());
     UIHelper::DisableWidget(*multipliers->Object().Parent());
     hint->SetActiveRecursively(true);
@@ -62,7 +66,7 @@ void KyQuestPanel::ShowFish(int fishID) {
 
 void KyQuestPanel::ShowGun(int gunID) {
     UIHelper::EnableWidget(guns->Object());
-    SetGunPicture(*guns, gunID, iconBox);
+    SetGunPicture(*guns, *gunPrice, gunID, iconBox);
 }
 
 void KyQuestPanel::ShowMultiplier(int multiplier) {
@@ -134,11 +138,13 @@ void UIQuestDetail::ShowDetail() {
 }
 
 void UIQuestDetail::SetIcon() {
+    gunPrice->Show(nullptr);
     switch (quest->type) {
         case KyQuestType::HuntFish:
             return SetFishPicture(*icon, static_cast<const KyQuest_HuntFish&>(*quest).fishID, iconBox);
         case KyQuestType::UseGunCollectCoin:
-            return SetGunPicture(*icon, static_cast<const KyQuest_UseGunCollectCoin&>(*quest).gunID, iconBox);
+            return SetGunPicture(*icon, *gunPrice, static_cast<const KyQuest_UseGunCollectCoin&>(*quest).gunID,
+                                 iconBox);
         case KyQuestType::CollectCoinWithBet:
             return SetBetPicture(*icon, static_cast<const KyQuest_CollectCoinWithBet&>(*quest).betMultiplier, iconBox);
     }

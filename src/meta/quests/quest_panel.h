@@ -5,6 +5,7 @@
 // What the player sees of a quest: its panel on the HUD, and the dialog that a tap on the panel opens.
 namespace sb {
 
+class GunPriceTag;
 class KyPlayerController;
 class KyQuest;
 class Label;
@@ -37,6 +38,7 @@ public:
     Ref<Label> message;
     Ref<Label> time;
     Ref<Sprite> guns;
+    Ref<GunPriceTag> gunPrice;
     Ref<Sprite> fishes;
     // Shown and hidden together with its parent.
     Ref<Sprite> multipliers;
@@ -86,6 +88,7 @@ public:
     Ref<Label> description;
     Ref<Sprite> icon;
     Vec2 iconBox{128};
+    Ref<GunPriceTag> gunPrice;
     Ref<UIQuestRemainTime> remainTime;
     Ref<const KyQuest> quest;
 };

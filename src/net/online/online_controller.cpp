@@ -137,6 +137,7 @@ void KySceneOnlineController::SetUpOpponent() {
 
 void KySceneOnlineController::ShowDiamonds() {
     for (const auto& icon : {coinOver1, coinOver2, coinIcon1, coinIcon2}) icon->SetSprite(KyUtils::NAME_DIAMOND_ICON);
+    for (const auto& icon : otherCoinIcons) icon->SetSprite(KyUtils::NAME_DIAMOND_ICON);
 }
 
 int KySceneOnlineController::Bet() const {

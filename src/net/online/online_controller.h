@@ -47,6 +47,8 @@ public:
     Ref<Sprite> coinOver2;
     Ref<Sprite> coinIcon1;
     Ref<Sprite> coinIcon2;
+    // Those beside the other amounts: the price of a shot, and the result.
+    std::vector<Ref<Sprite>> otherCoinIcons;
 
     // A copy, as it outlasts a client that is dropped.
     KyRoomOnlinePlay roomData;

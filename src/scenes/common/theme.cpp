@@ -39,11 +39,10 @@ std::string CandySprite(std::string_view shape, Candy candy) {
 }  // namespace
 
 void RegisterFonts(Resources& resources) {
-    const std::string latin = "fonts/Lato-Black.ttf";
-    const std::string chinese = "fonts/wqy-microhei.ttc";
-    resources.RegisterFont(kMainFont, {latin, chinese});
-    resources.RegisterFont("Prefabs/Font/font_lato", {latin, chinese});
-    resources.RegisterFont("Prefabs/Font/font_chinese", {chinese, latin});
+    // Latin letters and figures look the same in every language; the second face has what the first lacks.
+    for (const char* font : {kMainFont, "Prefabs/Font/font_lato", "Prefabs/Font/font_chinese"}) {
+        resources.RegisterFont(font, {"fonts/Lato-Black.ttf", "fonts/wqy-microhei.ttc"});
+    }
 }
 
 GameObject& Group(GameObject& parent, std::string name, Vec2 at) {
@@ -152,6 +151,8 @@ InputField& TextField(GameObject& parent, std::string name, const Words& placeho
     TextStyle style{.at = {18 - width / 2, 0}, .box = {width - 36, 40}, .size = 24, .align = Label::Align::Left};
     Label& label = Caption(field, "Label", "", style);
     Sprite& caret = Picture(label.Object(), "Caret", "white", Vec2(0), {2, 28});
+    // The hint stands clear of the caret.
+    style.at.x += 5;
     style.tone = Tone::Soft;
     Label& hint = Caption(field, "Placeholder", placeholder, style);
     hint.color.a = 0.55f;

@@ -6,6 +6,7 @@
 
 #include "data/config_manager.h"
 #include "scenes/common/theme.h"
+#include "scenes/table/hud.h"
 #include "ui/menus/help_dialog.h"
 
 namespace sb {
@@ -79,6 +80,9 @@ void DrawAiming(GameObject& page) {
     AddProp(view, "bullet_03", glm::mix(kGun, kTarget, 0.58f), 1, kAim);
     AddProp(view, "gun_deck", kGun + Vec2(0, -14), 0.85f);
     AddGun(view, "gun_03", kGun, 0.85f, kAim);
+    if (const auto& guns = ConfigManager::configGun) {
+        AddGunPriceTag(view, kGun + Vec2(0, -18)).Show(guns->GetGunByName("gun_03"));
+    }
     for (const float side : {-1.0f, 1.0f}) {
         GameObject& key = AddProp(view, "round_blue", kGun + Vec2(side * 84, -8), 0.62f).Object();
         AddProp(key, side < 0 ? "icon_minus" : "icon_plus", {0, 1});
@@ -143,7 +147,10 @@ void DrawSharedTable(GameObject& page) {
     GameObject& view = AddExample(page, "sea_multi");
     AddCreature(view, "fish_turtle", {0, 10}, 0.8f);
     AddCreature(view, "fish_clown", {-104, 116}, -0.7f);
-    AddProp(view, "touch_zone", {160, 0}, 0.56f).color = Color::Hex(0xffe27a);
+    Sprite& zone = AddProp(view, "touch_zone", {kExampleSize.x / 2 - 14, 0}, 1, 270);
+    zone.pivot = {0.5f, 0};
+    zone.size = {260, 130};
+    zone.color = Color::Hex(0xffe27a);
     AddGun(view, "gun_02", {0, -168}, 0.66f, 0);
     AddGun(view, "gun_04", {-158, 0}, 0.66f, 80);
     AddGun(view, "gun_06", {0, 168}, 0.66f, 175);
@@ -160,13 +167,13 @@ void DrawMatches(GameObject& page) {
     theme::Picture(view, "Rays", "rays", {0, 90}, Vec2(260)).color = Color::Hex(0xffdc6a, 0.7f);
     AddProp(view, "result_win", {0, 96});
     const auto addPlayer = [&view](std::string_view avatar, float x, const char* score, Tone tone) {
-        AddProp(view, avatar, {x, -56}, 1.3f);
+        AddProp(view, avatar, {x, -56}, 0.78f);
         GameObject& plate = theme::Picture(view, "Plate", "plate_pill", {x, -140}, {128, 56}).Object();
         theme::Caption(plate, "Score", score, {.size = 28, .tone = tone});
     };
     addPlayer("avatar_player", -112, "1240", Tone::Gold);
     addPlayer("avatar_computer", 112, "980", Tone::White);
-    AddProp(view, "versus", {0, -62});
+    AddProp(view, "versus", {0, -62}, 0.67f);
     AddPoints(page, kMatches, {"versus", "mode_online", "mode_diamond", "mode_lan"});
 }
 

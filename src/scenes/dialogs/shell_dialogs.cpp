@@ -75,8 +75,8 @@ void BuildLevelUp(GameObject& root) {
     auto& notice = root.Add<UILevelUp>();
     GameObject& content = AddOpenContent(root, {0, 10});
     AddRays(content, {0, 70}, 420);
-    theme::Picture(content, "Badge", "level_badge", {0, 84}, Vec2(160));
-    notice.level = theme::Caption(content, "Level", "", {.at = {0, 87}, .box = {92, 84}, .size = 62});
+    theme::Picture(content, "Badge", "level_badge", {0, 86});
+    notice.level = theme::Caption(content, "Level", "", {.at = {0, 89}, .box = {84, 78}, .size = 58});
     theme::Picture(content, "Ribbon", "dialog_ribbon", {0, -16}, {380, 72});
     theme::Caption(content, "captionText", kLevelUpText,
                    {.at = {0, -11}, .box = {260, 48}, .size = 36, .tone = Tone::Gold});

@@ -118,7 +118,7 @@ void AddLoginPage(UILanMultiPlayer& browser, GameObject& content) {
     GameObject& page = theme::Group(content, "Login");
     browser.objectLogin = page;
     theme::Picture(page, "Well", "panel_inset", {0, 24}, {840, 428});
-    theme::Icon(page, "Lock", "icon_lock", {0, 150}, Vec2(72)).color = Color::Hex(0xffd95a);
+    theme::Icon(page, "Lock", "icon_lock", {0, 136}, Vec2(52)).color = Color::Hex(0xffd95a);
     browser.loginserverName =
         theme::Caption(page, "LoginServerName", "", {.at = {0, 62}, .box = {700, 56}, .size = 40, .tone = Tone::Gold});
     theme::Caption(page, "Hint", kLockedText, {.at = {0, 2}, .box = {700, 40}, .tone = Tone::Soft});

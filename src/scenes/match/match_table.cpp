@@ -24,9 +24,10 @@ void AddScore(const Table& table, KyPlayerOnline& seat, std::string_view avatar)
                      {.at = kScorePlace * Vec2(1, edge), .width = kScoreWidth, .action = GoldPanelStyle::Action::None});
 
     GameObject& tag = theme::Group(panel.Object(), "NameTag", {32 - kScoreWidth / 2, -58 * edge});
+    theme::Picture(tag, "Plate", "plate_pill", {112, 0}, {236, 40});
     theme::Icon(tag, "Avatar", avatar, Vec2(0), Vec2(50));
     panel.playerName = theme::Caption(tag, "PlayerName", "",
-                                      {.at = {34, 0}, .box = {200, 32}, .size = 24, .align = Label::Align::Left});
+                                      {.at = {34, 0}, .box = {180, 32}, .size = 22, .align = Label::Align::Left});
 }
 
 KyPlayerOnline& AddOwnSeat(const Table& table) {
@@ -63,9 +64,9 @@ GameObject& AddOverlay(GameObject& parent, std::string_view opponentAvatar) {
     Sprite& rays = theme::Picture(overlay, "Rays", "rays", {0, 70}, Vec2(460));
     rays.color = Color::Hex(0x7fd0ff, 0.35f);
     rays.Object().Add<Spin>(20);
-    theme::Icon(overlay, "Me", kOwnAvatar, {-190, 70}, Vec2(124));
-    theme::Icon(overlay, "Versus", "versus", {0, 70}, Vec2(150));
-    theme::Icon(overlay, "Rival", opponentAvatar, {190, 70}, Vec2(124));
+    theme::Picture(overlay, "Me", kOwnAvatar, {-190, 70});
+    theme::Picture(overlay, "Versus", "versus", {0, 70});
+    theme::Picture(overlay, "Rival", opponentAvatar, {190, 70});
     theme::Caption(overlay, "Status", kWaitingText, {.at = {0, -90}, .box = {800, 50}, .size = 32});
     theme::SetDepth(overlay, MatchTable::kOverlayDepth);
     return overlay;

@@ -23,7 +23,7 @@ constexpr Vec2 kDiamondCard{248, 340};
 constexpr Vec2 kCardPitch{262, 220};
 constexpr float kCardsY = -18;
 constexpr int kColumns = 3;
-constexpr Color kCoverColor = Color::Hex(0x2a3340, 0.68f);
+constexpr Color kCoverColor = Color::Hex(0x2a3340, 0.55f);
 
 // The button "Pack" + `index` with the room's name and price. Returns its face, for the room's picture.
 GameObject& AddRoom(GameObject& tab, int index, int roomType, Vec2 at, Vec2 size, std::string_view currency) {
@@ -40,12 +40,13 @@ GameObject& AddRoom(GameObject& tab, int index, int roomType, Vec2 at, Vec2 size
 GameObject& AddCover(GameObject& face, Vec2 size) {
     Sprite& cover = theme::Picture(face, "Cover", "card", Vec2(0), size);
     cover.color = kCoverColor;
+    theme::Icon(cover.Object(), "Lock", "icon_lock", size / 2.0f - Vec2(38, 92), Vec2(40));
     return cover.Object();
 }
 
 GameObject& AddTab(GameObject& content, std::string name, int ruleText) {
     GameObject& tab = theme::Group(content, std::move(name));
-    theme::Caption(tab, "Rule", ruleText, {.at = {0, -262}, .box = {770, 32}, .size = 21, .tone = Tone::Soft});
+    theme::Caption(tab, "Rule", ruleText, {.at = {0, -264}, .box = {780, 32}, .size = 21, .tone = Tone::Soft});
     return tab;
 }
 
@@ -55,7 +56,7 @@ void AddBetRooms(UIOnlinePlay& picker, GameObject& content) {
         const Vec2 at = Vec2(i % kColumns - 1, 0.5f - static_cast<float>(i / kColumns)) * kCardPitch + Vec2(0, kCardsY);
         const int type = static_cast<int>(SocketJoinRoomType::roomTypeBet1) + i;
         GameObject& face = AddRoom(*picker.tabPlayBet, i + 1, type, at, kBetCard, "icon_coin");
-        theme::Icon(face, "Treasure", "gold_pack_" + std::to_string(i + 1), {0, 11}, Vec2(106));
+        theme::Icon(face, "Treasure", "gold_pack_" + std::to_string(i + 1), {0, 9}, Vec2(98));
         picker.disableBG[i] = AddCover(face, kBetCard);
     }
 }

@@ -6,6 +6,7 @@
 #include "scenes/common/gui.h"
 #include "scenes/common/theme.h"
 #include "scenes/rewards/rewards.h"
+#include "scenes/table/hud.h"
 
 namespace sb {
 namespace {
@@ -35,8 +36,9 @@ void AddContent(KyQuestPanel& panel) {
     panel.fishes = Picture(face, "Fish", "", kIconPlace);
     panel.multipliers = Picture(Group(face, "Bet", kIconPlace), "Multiplier", "");
     // Guns are tall, and so lie on their side.
-    panel.guns = Picture(face, "Gun", "", kIconPlace + Vec2(5, 1));
-    panel.guns->Object().SetLocalEulerAngles({0, 0, -70}).SetLocalScale({1.6f, 1.6f, 1});
+    panel.guns = Picture(face, "Gun", "", kIconPlace + Vec2(5, 8));
+    panel.guns->Object().SetLocalEulerAngles({0, 0, -70}).SetLocalScale({1.8f, 1.8f, 1});
+    panel.gunPrice = AddGunPriceTag(face, kIconPlace + Vec2(4, -25));
 
     panel.message = Caption(face, "Status", "", {.at = {40, 13}, .box = {108, 32}, .size = 25});
     panel.time = Caption(face, "Time", "", {.at = {40, -14}, .size = 20, .tone = Tone::Gold});
@@ -81,8 +83,9 @@ void BuildQuestDetail(GameObject& root) {
 
     GameObject& card = Picture(content, "Card", "card", {-218, 40}, {204, 180}).Object();
     Picture(card, "Glow", "glow", Vec2(0), Vec2(170)).color = Color::Hex(0x9fe4ff, 0.5f);
-    detail.icon = Picture(card, "Icon", "", {0, 2});
-    detail.iconBox = {170, 140};
+    detail.icon = Picture(card, "Icon", "", {0, 6});
+    detail.iconBox = {170, 164};
+    detail.gunPrice = AddGunPriceTag(card, {0, -64});
     detail.description =
         Caption(content, "Description", "", {.at = {110, 40}, .box = {400, 170}, .size = 28, .wraps = true});
 

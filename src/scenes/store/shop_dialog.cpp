@@ -87,7 +87,7 @@ Worth AddWorth(GameObject& face) {
 }
 
 void AddSpecialTag(GameObject& face) {
-    Sprite& tag = theme::Picture(face, "Tag", "tag_special", {24 - kPackSize.x / 2, kPackSize.y / 2 - 22}, Vec2(64));
+    Sprite& tag = theme::Picture(face, "Tag", "tag_special", {14 - kPackSize.x / 2, kPackSize.y / 2 - 14}, Vec2(58));
     auto& special = tag.Object().Add<ShopSpecialPack>();
     special.tag = tag;
     special.DiscountPercentName = "tag_discount";

@@ -19,15 +19,17 @@ constexpr float kMeterHalfSweep = 124;
 
 void AddOutOfCoinNotice(KyGoldHudPanel& panel, const GoldPanelStyle& style) {
     GameObject& notice = theme::Group(panel.Object(), "OutOfCoin", style.noticeAt);
-    const auto addText = [&]() -> Label& {
-        return theme::Caption(notice, "Label", kOutOfCoinText, {.box = {260, 40}, .size = 28, .tone = Tone::Gold});
-    };
-    if (style.action == GoldPanelStyle::Action::ShareCoin) {
-        notice.Add<KyMultiOutOfCoinFlick>().label = addText();
+    const bool isShared = style.action == GoldPanelStyle::Action::ShareCoin;
+    const Vec2 size = isShared ? Vec2(style.width - 12, 44) : Vec2(310, kPlateHeight);
+    Sprite& plate = theme::Picture(notice, "Plate", "plate_pill", Vec2(0), size);
+    Label& text = theme::Caption(notice, "Label", kOutOfCoinText,
+                                 {.at = {0, 1}, .box = size - Vec2(40, 10), .size = size.y / 2, .tone = Tone::Gold});
+    if (isShared) {
+        notice.Add<KyMultiOutOfCoinFlick>().label = text;
     } else {
         auto& flick = notice.Add<KyOutOfCoinFlick>();
-        flick.sprite = theme::Picture(notice, "Plate", "plate_pill", Vec2(0), {310, kPlateHeight});
-        flick.label = addText();
+        flick.sprite = plate;
+        flick.label = text;
     }
     panel.outOfCoin = notice;
 }
@@ -54,7 +56,7 @@ GameObject& AddWeaponButton(GameObject& panel, const std::string& name, std::str
                             float size) {
     Sprite& socket = theme::Picture(panel, name + "Socket", "plate_pill", at, Vec2(kPlateHeight));
     socket.Object().SetLocalScale(Vec3(size * 0.84f / kPlateHeight));
-    theme::Icon(socket.Object(), "Outline", icon, Vec2(0), Vec2(36)).color = Color::Hex(0x9fc4e8, 0.4f);
+    theme::Icon(socket.Object(), "Outline", icon, Vec2(0), Vec2(36)).color = Color::Hex(0xc4dcf4, 0.55f);
     GameObject& button = theme::RoundButton(panel, name, icon, at, candy, size);
     theme::FaceOf(button).FindChild("Icon")->Get<Sprite>()->FitInto(Vec2(size * 0.72f));
     return button;
@@ -98,6 +100,17 @@ KyGoldHudPanel& AddGoldPanel(GameObject& parent, KyPlayerController* seat, const
     return panel;
 }
 
+GunPriceTag& AddGunPriceTag(GameObject& parent, Vec2 at) {
+    GameObject& root = theme::Group(parent, "PriceTag", at);
+    auto& tag = root.Add<GunPriceTag>();
+    // Scaled, not resized, which keeps its ends round.
+    theme::Picture(root, "Plate", "plate_pill", Vec2(0), {120, kPlateHeight}).Object().SetLocalScale(Vec3(0.5f));
+    tag.currency = theme::Icon(root, "Currency", "icon_coin", {-16, 0}, Vec2(20));
+    tag.price = theme::Caption(root, "Price", "", {.at = {9, 1}, .box = {28, 26}, .size = 20});
+    root.SetActive(false);
+    return tag;
+}
+
 KyGunHudPanel& AddGunPanel(GameObject& console, KyPlayerController& seat, const GunPanelStyle& style) {
     GameObject& root = theme::Group(console, "GunPanel");
     auto& panel = root.Add<KyGunHudPanel>();
@@ -106,6 +119,7 @@ KyGunHudPanel& AddGunPanel(GameObject& console, KyPlayerController& seat, const 
     AddDeck(panel, style);
     if (!style.hasButtons) return panel;
 
+    panel.priceTag = AddGunPriceTag(root, {0, 15});
     theme::RoundButton(root, "DecBtn", "icon_minus", {-114, 33});
     theme::RoundButton(root, "IncBtn", "icon_plus", {114, 33});
     panel.bet = theme::PictureButton(root, "BetBtn", "gun_multiplier", style.betAt);
@@ -134,7 +148,7 @@ KyPlayerHudPanel& AddLevelPanel(GameObject& parent, KyPlayerController& seat, Ve
     panel.controller = seat;
     seat.playerHudPanel = panel;
     panel.progressBar = theme::ProgressBar(root, "XpBar", {120, 0}, 196);
-    theme::Picture(root, "Badge", "level_badge");
+    theme::Picture(root, "Badge", "level_badge", Vec2(0), Vec2(72));
     panel.levelLabel = theme::Caption(root, "LevelLabel", "", {.at = {0, 1}, .box = {44, 40}, .size = 30});
     return panel;
 }

@@ -2,6 +2,7 @@
 
 #include "ui/hud/gold_hud_panel.h"
 #include "ui/hud/gun_hud_panel.h"
+#include "ui/hud/gun_price_tag.h"
 #include "ui/hud/player_hud_panel.h"
 #include "ui/hud/skill_panel.h"
 
@@ -24,6 +25,9 @@ struct GoldPanelStyle {
 };
 // Without a seat it shows the profile's gold. Its currency sprites are the children "Coin" and "CoinOver".
 KyGoldHudPanel& AddGoldPanel(GameObject& parent, KyPlayerController* seat, const GoldPanelStyle& style = {});
+
+// Hidden until it is shown a gun.
+GunPriceTag& AddGunPriceTag(GameObject& parent, Vec2 at);
 
 struct GunPanelStyle {
     // Without them there is only the deck: for a seat that nobody at this device plays.

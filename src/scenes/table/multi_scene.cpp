@@ -42,7 +42,7 @@ constexpr int kZoneDepth = 30;
 // The gun stands off centre on the short edges, so that the whole console fits along them.
 constexpr float kShortEdgeShift = 22;
 // Clear of the top seat's console and the left seat's.
-constexpr Vec2 kMenuPlace{-470, 320};
+constexpr Vec2 kMenuPlace{-490, 320};
 
 // A place on a circle menu, in degrees clockwise from straight ahead.
 Vec2 OnRim(float degrees) {
@@ -79,7 +79,8 @@ GameObject& AddGoldPacks(GameObject& menu, GameObject& dragDropRoot) {
     GameObject& root = theme::Group(menu, "GoldPacks");
     root.Add<UIShareGoldPacksMenu>().btnBuyCoin =
         theme::RoundButton(root, "BuyCoin", "icon_plus", OnRim(48), Candy::Green);
-    theme::Caption(root, "Hint", kDragHintText, {.at = {0, 262}, .box = {380, 34}, .size = 24});
+    GameObject& hint = theme::Picture(root, "Hint", "plate_pill", {0, 272}, {310, 44}).Object();
+    theme::Caption(hint, "Text", kDragHintText, {.at = {0, 1}, .box = {270, 34}, .size = 22});
     for (std::size_t i = 0; i < UIShareGoldPacksMenu::NUMBER_PACKS_PER_PAGE; ++i) {
         const auto step = static_cast<float>(i);
         Sprite& bag = theme::Picture(root, "Pack" + std::to_string(i), "multi_coinpack", OnRim(32 * step - 48));
@@ -105,7 +106,7 @@ void AddCircleMenu(GameObject& console, Seat& seat, GameObject& dragDropRoot) {
 
 UIMultiPlayerToggle& AddToggle(GameObject& console) {
     constexpr Vec2 kLeavePlace{300, 114};
-    constexpr theme::TextStyle kCaption{.at = {0, -31}, .box = {76, 24}, .size = 17};
+    constexpr theme::TextStyle kCaption{.at = {0, 48}, .box = {68, 42}, .size = 16, .wraps = true};
     GameObject& root = theme::Group(console, "Toggle");
     auto& toggle = root.Add<UIMultiPlayerToggle>();
     toggle.toggleOn = theme::TextButton(root, "ToggleOn", kJoinText, {0, 42}, Candy::Green);

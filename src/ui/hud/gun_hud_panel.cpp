@@ -11,6 +11,7 @@
 #include "gameplay/guns/gun.h"
 #include "gameplay/seat/player_controller.h"
 #include "shell/system.h"
+#include "ui/hud/gun_price_tag.h"
 
 namespace sb {
 
@@ -22,6 +23,7 @@ void KyGunHudPanel::Init() {
 
 void KyGunHudPanel::UpdateUI() {
     SetBetLabel(controller->GetCurrentBetMultiplier());
+    if (priceTag) priceTag->Show(controller->currentGun ? controller->currentGun->ConfigGun() : nullptr);
 }
 
 void KyGunHudPanel::SetBetLabel(int betMultiplier) {

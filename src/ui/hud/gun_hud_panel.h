@@ -7,6 +7,7 @@
 
 namespace sb {
 
+class GunPriceTag;
 class KyPlayerController;
 class Label;
 class Sprite;
@@ -40,6 +41,7 @@ public:
     float progressBarMax = 0.2f;
     Ref<GameObject> bet;
     Ref<Label> betLabel;
+    Ref<GunPriceTag> priceTag;
     Ref<Sprite> progressBar;
     Ref<GameObject> touchArea;
 
