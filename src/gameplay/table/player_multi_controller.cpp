@@ -100,7 +100,7 @@ bool KyPlayerMultiController::RollKill(const KyGun& gun, const KyFish& fish, int
 }
 
 void KyPlayerMultiController::FlyWinnings(Vec3 from, int amount) {
-    KyGuiCollectibleManager::Instance()->SpawnWorldGoldMulti(*goldHudPanel->coinAnchor, from, goldHudPanel, amount);
+    KyGuiCollectibleManager::Instance()->SpawnWorldGoldMulti(*winningsAnchor, from, goldHudPanel, amount);
 }
 
 }  // namespace sb

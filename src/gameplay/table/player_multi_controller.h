@@ -50,6 +50,8 @@ public:
 
     Ref<KyMutliPlayerPanel> playerPanel;
     Ref<KyCircleMenu> circleMenu;
+    // Over the gold counter: the amounts won rise from here.
+    Ref<GameObject> winningsAnchor;
     Ref<UITouchZone> touchZone;
     // It starts with the profile's gold, and never leaves.
     bool isHostingPlayer = false;

@@ -43,6 +43,8 @@ constexpr int kZoneDepth = 30;
 constexpr float kShortEdgeShift = 22;
 // Clear of the top seat's console and the left seat's.
 constexpr Vec2 kMenuPlace{-490, 320};
+// Takes the notice of a big catch off the top seat's gun.
+constexpr Vec2 kScoreShift{0, -90};
 
 // A place on a circle menu, in degrees clockwise from straight ahead.
 Vec2 OnRim(float degrees) {
@@ -138,6 +140,7 @@ void AddSeatPanel(GameObject& console, Seat& seat, float goldWidth) {
     AddGoldPanel(
         *panel.container, &seat,
         {.at = {goldX, 33}, .width = goldWidth, .action = GoldPanelStyle::Action::ShareCoin, .noticeAt = {0, 56}});
+    seat.winningsAnchor = theme::Group(*panel.container, "WinningsAnchor", {goldX, 78});
 }
 
 Seat& AddSharedSeat(const Table& table, const std::string& name, Side side, GameObject& dragDropRoot) {
@@ -168,6 +171,7 @@ void BuildMultiScene() {
     managers.Add<KyMainController>().mainController = manager.bottomPlayer;
 
     AddGameMenu(table.gui, kMenuPlace);
+    table.gui.guiScore->Object().SetLocalPosition({kScoreShift, 0});
     AddShop(table.gui);
     table.gui.guiMultiSummary = AddDialog(table.gui, "UIMultiSummary");
 }
