@@ -51,7 +51,11 @@ void AddResult(KyQuestPanel& panel) {
     Icon(result, "Coin", "icon_coin", {-104, 0}, Vec2(38));
     panel.coin = Caption(result, "Award", "", {.at = {-46, 1}, .box = {72, 36}, .size = 28, .tone = Tone::Gold});
 
-    GameObject& collect = TextButton(result, "Collect", kCollectText, {60, -1}, Candy::Green, {132, 56});
+    // The button blinks right out: a dull one under it keeps its place.
+    constexpr Vec2 kCollectPlace{60, -1};
+    constexpr Vec2 kCollectSize{132, 56};
+    Picture(result, "Socket", "button_green", kCollectPlace, kCollectSize).color = Color::Hex(0x788c8c);
+    GameObject& collect = TextButton(result, "Collect", kCollectText, kCollectPlace, Candy::Green, kCollectSize);
     auto& flick = collect.Add<KyQuestCollectFlick>();
     flick.label = collect.GetInChildren<Label>();
     flick.sprite = collect.GetInChildren<Sprite>();
