@@ -62,8 +62,10 @@ std::string FishIds(Driver& /*driver*/) {
 std::string FishOrigins(Driver& /*driver*/) {
     std::set<std::string> origins;
     for (const KyFish* fish : LiveFish()) {
+        // A fish on its own has no slot, whatever an earlier life in the pool has left there.
+        const Vec3 slot = fish->groupID == -1 ? Vec3(0) : fish->posLocal;
         origins.insert(fmt::format("{}={}/{}/{:.2f},{:.2f}", fish->fishIdentify, fish->route ? fish->route->Name() : "",
-                                   fish->groupID, fish->posLocal.x, fish->posLocal.z));
+                                   fish->groupID, slot.x, slot.y));
     }
     return fmt::format("{}", fmt::join(origins, " "));
 }
