@@ -43,10 +43,6 @@ void MatchController::OnClick(GameObject& clicked) {
     if (clicked.Name() == "BackBtn") ClickExitButton();
 }
 
-void MatchController::OnDestroy() {
-    GUIMessageDialog::Withdraw(*this);
-}
-
 void MatchController::Replay(const KyNetEvent_Logic& action) {
     KyPlayerOnline& seat = *kyPlayer02;
     if (const auto* turn = dynamic_cast<const KyNetEvent_Figure*>(&action)) {

@@ -24,7 +24,6 @@ public:
 
     void OnClick(GameObject& clicked) override;
     // Takes back what the match was still asking.
-    void OnDestroy() override;
 
     // This player's seat, and the opponent's.
     Ref<KyPlayerOnline> kyPlayer01;

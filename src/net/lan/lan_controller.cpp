@@ -186,7 +186,6 @@ bool KySceneLanController::OnGameEndFunction(DialogResult /*result*/) {
 
 // The player may have left by the leave question while the session's notice was waiting under it.
 void KySceneLanController::OnDestroy() {
-    MatchController::OnDestroy();
     if (KyLanNetwork::IsInstanceValid()) GUIMessageDialog::Withdraw(KyLanNetwork::Instance());
 }
 

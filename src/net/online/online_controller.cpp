@@ -154,10 +154,7 @@ void KySceneOnlineController::Settle(int gold) const {
 void KySceneOnlineController::CheckReadyToPlay(int countUser) {
     if (isAccessGame || isGameEnd || countUser != std::ssize(roomData.listPlayer)) return;
     // A time-out box left up would now lead out of a match that has been paid for.
-    if (const bool hasTimedOut = timeBeginAwake > timeReadyStart; hasTimedOut) {
-        GUIMessageDialog::Withdraw(*this);
-        GuiManager::HidePanel(GuiManager::Instance().guiMessageDialogHandler);
-    }
+    if (const bool hasTimedOut = timeBeginAwake > timeReadyStart; hasTimedOut) GUIMessageDialog::Withdraw(*this);
     isAccessGame = true;
     timeReadyStart = Time::RealTime();
     StartRoutine(FadeOverlay(kFadeInterval));
@@ -314,7 +311,6 @@ Routine KySceneOnlineController::TimeOutRejoin() {
 }
 
 void KySceneOnlineController::OnDestroy() {
-    MatchController::OnDestroy();
     ShowGunCamera();
     if (mainCamera) TurnAround(mainCamera->Object());
 }

@@ -39,9 +39,10 @@ std::vector<Choice> ChoicesOf(MessageBoxButtons buttons) {
     return {{None, "CLOSE"}};
 }
 
-void Drop(std::shared_ptr<MessageItem> item) {
-    std::erase(items, item);
-    if (const std::function<void()> onDropped = std::exchange(item->onDropped, nullptr)) onDropped();
+void Drop(MessageItem& item) {
+    const std::function<void()> onDropped = std::exchange(item.onDropped, nullptr);
+    std::erase_if(items, [gone = &item](const auto& other) { return other.get() == gone; });
+    if (onDropped) onDropped();
 }
 
 GameObject& Require(const GameObject& content, const std::string& name) {
@@ -59,20 +60,23 @@ void GUIMessageDialog::Show(MessageCallback callback, std::string message, std::
 }
 
 void GUIMessageDialog::Show(MessageItem item) {
-    while (items.size() >= kMostRequests) Drop(items.front());
+    while (items.size() >= kMostRequests) Drop(*items.front());
     items.push_back(std::make_shared<MessageItem>(std::move(item)));
     GuiManager::ShowPanel(GuiManager::Instance().guiMessageDialogHandler, *items.back());
 }
 
 void GUIMessageDialog::Withdraw(const Component& owner) {
+    const bool isNewest = !items.empty() && items.back()->callback.BelongsTo(owner);
     for (const auto& item : std::vector(items)) {
-        if (item->callback.BelongsTo(owner)) Drop(item);
+        if (item->callback.BelongsTo(owner)) Drop(*item);
     }
+    GUIMessageDialog* box = isNewest ? GuiManager::Instance().guiMessageDialogHandler.Get() : nullptr;
+    if (box && box->IsOpen()) box->ShowNewest();
 }
 
 void GUIMessageDialog::Start() {
     for (const auto& item : std::vector(items)) {
-        if (item->callback.IsOrphaned()) Drop(item);
+        if (item->callback.IsOrphaned()) Drop(*item);
     }
     const bool isAtStake = std::ranges::any_of(items, [](const auto& item) { return item->onDropped != nullptr; });
     if (isAtStake && !IsOpen()) TryShow(*items.back());
@@ -98,7 +102,11 @@ void GUIMessageDialog::OnBtnClick(std::size_t index) {
             return;
         }
     }
-    Drop(answered);
+    Drop(*answered);
+    ShowNewest();
+}
+
+void GUIMessageDialog::ShowNewest() {
     if (items.empty()) {
         Hide();
     } else {
@@ -107,7 +115,7 @@ void GUIMessageDialog::OnBtnClick(std::size_t index) {
 }
 
 void GUIMessageDialog::OnApplicationQuit() {
-    while (!items.empty()) Drop(items.front());
+    while (!items.empty()) Drop(*items.front());
 }
 
 GameObject* GUIMessageDialog::OnInit() {

@@ -21,7 +21,7 @@ public:
                      MessageBoxButtons buttons = MessageBoxButtons::OK, Ky::MessageBox::MessageBoxIcon icon = {},
                      Ky::MessageBox::MessageBoxDefaultButton defaultButton = {});
     static void Show(MessageItem item);
-    // Drops that component's requests, for a scene that is ending and whose questions must not turn up in the next.
+    // Drops that component's requests, the one on screen included.
     static void Withdraw(const Component& owner);
 
     void OnBtnClick(std::size_t index);
@@ -50,6 +50,8 @@ private:
     GameObject* OnInit() override;
     float OnBeginShow(const std::any& parameter) override;
     void OnEndShow() override {}
+    // Or hides the box, when no request is left.
+    void ShowNewest();
     void SetupDisplayButtons(const MessageItem& item);
 
     Ref<Label> contentMessage_;
