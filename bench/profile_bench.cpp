@@ -43,7 +43,7 @@ void WriteGold(benchmark::State& state) {
     test::TestDevices devices;
     Engine engine(devices.AsDevices());
     KyPlayerProfile& profile = LoadSeasonedProfile();
-    for (auto _ : state) profile.AddGold(1);
+    for ([[maybe_unused]] auto round : state) profile.AddGold(1);
 }
 BENCHMARK(WriteGold);
 
@@ -51,7 +51,7 @@ void ReadGold(benchmark::State& state) {
     test::TestDevices devices;
     Engine engine(devices.AsDevices());
     KyPlayerProfile& profile = LoadSeasonedProfile();
-    for (auto _ : state) benchmark::DoNotOptimize(profile.Gold());
+    for ([[maybe_unused]] auto round : state) benchmark::DoNotOptimize(profile.Gold());
 }
 BENCHMARK(ReadGold);
 

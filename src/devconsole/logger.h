@@ -5,11 +5,21 @@
 #include <functional>
 #include <source_location>
 #include <typeindex>
+#ifndef __cpp_lib_source_location
+#include <experimental/source_location>
+#endif
 
 #include "engine/core/date_time.h"
 #include "framework/toolkit/text_form.h"
 
 namespace sb::DUvavaveza {
+
+#ifdef __cpp_lib_source_location
+using SourceLocation = std::source_location;
+#else
+// For tools built on Clang 14, which lacks the standard one.
+using SourceLocation = std::experimental::source_location;
+#endif
 
 enum class LogType { Debug, Info, Warn, Error, Fatal, EngineDebug };
 
@@ -38,11 +48,11 @@ public:
     // Any value as its text, and the place it was logged from.
     struct Message {
         template <class T>
-        Message(const T& value, std::source_location from = std::source_location::current())
+        Message(const T& value, SourceLocation from = SourceLocation::current())
             : text(TextForm(value)), caller(from) {}
 
         std::string text;
-        std::source_location caller;
+        SourceLocation caller;
     };
     using Clock = std::function<DateTime()>;
 

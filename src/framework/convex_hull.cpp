@@ -23,7 +23,8 @@ std::vector<Point*> FindConvexPolygon(std::vector<Point*>& points) {
     std::ranges::stable_sort(points, {}, Place);
     // Points in one place have no heading from each other, so the first stands for them all.
     std::vector<Point*> distinct = points;
-    distinct.erase(std::ranges::unique(distinct, {}, Place).begin(), distinct.end());
+    const auto coincide = [](const Point* a, const Point* b) { return Place(a) == Place(b); };
+    distinct.erase(std::unique(distinct.begin(), distinct.end(), coincide), distinct.end());
     if (distinct.size() < 3) return distinct;
 
     Point* const first = distinct.front();

@@ -126,7 +126,8 @@ std::unique_ptr<KyNetEvent_Logic> KyLanCapturePackage::Deserialize(std::span<con
         const nlohmann::json tree = ParseJson(std::string(bytes.begin(), bytes.end()));
         KyNetEvent_Logic common;
         ReadJsonTree(tree, &common);
-        return common.Id() == KyMessageProperties::None ? nullptr : ReadAction(tree, common);
+        if (common.Id() == KyMessageProperties::None) return nullptr;
+        return ReadAction(tree, common);
     } catch (const std::exception&) {
         return nullptr;
     }

@@ -123,7 +123,7 @@ void Peers::Submit(ByteSpan call) {
         device_.Send(links_.begin()->first, call);
 }
 
-void Peers::Route(NetworkPlayer sender, ByteSpan call) {
+void Peers::Route(const NetworkPlayer& sender, ByteSpan call) {
     const std::optional<AcceptedCall> accepted = Accept(sender, call);
     if (!accepted) return;
     const CallTo to = accepted->to;

@@ -143,7 +143,7 @@ private:
 
     std::optional<AcceptedCall> Accept(const NetworkPlayer& sender, ByteSpan call) const;
     void Submit(ByteSpan call);
-    void Route(NetworkPlayer sender, ByteSpan call);
+    void Route(const NetworkPlayer& sender, ByteSpan call);
     void OnServerEvent(const LanDevice::Event& event);
     void OnClientEvent(const LanDevice::Event& event);
     void OnMessageFromServer(ByteSpan message);

@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace sb {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 constexpr std::size_t kMostShapesToPass = 256;
 
 std::uint8_t ToByte(float value) {
-    return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(Clamp01(value) * 255));
 }
 
 }  // namespace

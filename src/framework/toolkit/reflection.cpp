@@ -156,7 +156,7 @@ rttr::variant FieldPropertyInfo::GetValue(rttr::instance obj) const {
 }
 
 rttr::variant FieldPropertyInfo::GetValue(rttr::instance obj, const rttr::variant& index) const {
-    const rttr::variant whole = GetValue(obj);
+    rttr::variant whole = GetValue(obj);
     if (whole.is_sequential_container()) {
         const rttr::variant_sequential_view items = whole.create_sequential_view();
         const std::optional<std::size_t> place = Place(index, items);

@@ -22,6 +22,7 @@ std::vector<KyFish*> OutermostFish() {
         if (fish.state == KyFishState::Swim && fish.IsVisible()) places.emplace_back(fish, fish.PosX(), fish.PosZ());
     }
     std::vector<Point*> points;
+    points.reserve(places.size());
     for (KyFishPoint& place : places) points.push_back(&place);
     std::vector<KyFish*> corners;
     for (Point* corner : ConvexHull::FindConvexPolygon(points))

@@ -131,7 +131,7 @@ Materials MaterialChanger::GetAlternates(std::string_view name, std::string_view
     const auto known = std::ranges::find(alternates, name, &AlternativeMaterial::name);
     if (known != alternates.end()) return known->materials;
 
-    const Materials copies = Copies(*originals, "# ");
+    Materials copies = Copies(*originals, "# ");
     for (const SharedMaterial& copy : copies) {
         if (copy) copy->shader = FindShader(shader).value_or(copy->shader);
     }

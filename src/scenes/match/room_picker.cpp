@@ -53,7 +53,8 @@ GameObject& AddTab(GameObject& content, std::string name, int ruleText) {
 void AddBetRooms(UIOnlinePlay& picker, GameObject& content) {
     picker.tabPlayBet = AddTab(content, "TabBet", kBetRuleText);
     for (int i = 0; i < std::ssize(picker.disableBG); ++i) {
-        const Vec2 at = Vec2(i % kColumns - 1, 0.5f - static_cast<float>(i / kColumns)) * kCardPitch + Vec2(0, kCardsY);
+        const int row = i / kColumns;
+        const Vec2 at = Vec2(i % kColumns - 1, 0.5f - static_cast<float>(row)) * kCardPitch + Vec2(0, kCardsY);
         const int type = static_cast<int>(SocketJoinRoomType::roomTypeBet1) + i;
         GameObject& face = AddRoom(*picker.tabPlayBet, i + 1, type, at, kBetCard, "icon_coin");
         theme::Icon(face, "Treasure", "gold_pack_" + std::to_string(i + 1), {0, 9}, Vec2(98));

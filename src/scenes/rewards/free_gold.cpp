@@ -57,7 +57,8 @@ void AddActiveGold(GameObject& parent, Vec2 at) {
 }
 
 UIDailyGiftItem& AddDay(GameObject& group, int day) {
-    const Vec2 at{static_cast<float>(day - UIDailyGift::kDays / 2) * kDayPitch, 8};
+    constexpr int kMiddleDay = UIDailyGift::kDays / 2;
+    const Vec2 at{static_cast<float>(day - kMiddleDay) * kDayPitch, 8};
     GameObject& cell = PictureButton(group, "BtnDay" + std::to_string(day + 1), "card", at, kDaySize);
     GameObject& face = FaceOf(cell);
     auto& item = cell.Add<UIDailyGiftItem>();
