@@ -57,6 +57,7 @@ TEST(SinCosTable, FollowsTheCircleInStepsCutTowardZero) {
 // The hull's corners, as positions in the list given.
 std::vector<int> Hull(std::vector<Point> points) {
     std::vector<Point*> pointers;
+    pointers.reserve(points.size());
     for (Point& point : points) pointers.push_back(&point);
     std::vector<int> corners;
     for (const Point* corner : ConvexHull::FindConvexPolygon(pointers)) corners.push_back(corner - points.data());

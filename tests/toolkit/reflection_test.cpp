@@ -99,7 +99,7 @@ TEST(ChangeType, MakesEnumerationsAndArraysOfThem) {
 
 TEST(Xml, AnObjectComesBackAsItWasWritten) {
     pugi::xml_document document;
-    XmlSerializeElement(document, "map", Reef{"<Rạn>", Depth::Deep, {0.1f, -2}, {3, 4}, {true}});
+    XmlSerializeElement(document.root(), "map", Reef{"<Rạn>", Depth::Deep, {0.1f, -2}, {3, 4}, {true}});
     EXPECT_EQ(Printed(document),
               "<map><reef><name>&lt;Rạn&gt;</name><depth>Deep</depth><place><x>0.1</x><y>-2</y></place>"
               "<caves><int>3</int><int>4</int></caves><buoy><lit>true</lit></buoy></reef></map>");
@@ -108,7 +108,7 @@ TEST(Xml, AnObjectComesBackAsItWasWritten) {
     const Reef read = XmlDeserializeElement<Reef>(reader, "map").value();
     EXPECT_FALSE(reader);
     pugi::xml_document again;
-    XmlSerializeElement(again, "map", read);
+    XmlSerializeElement(again.root(), "map", read);
     EXPECT_EQ(Printed(again), Printed(document));
 }
 
@@ -124,9 +124,9 @@ TEST(Xml, WhatIsMissingKeepsItsValueAndWhatIsWrongThrows) {
 
 TEST(Xml, ValuesAndAttributes) {
     pugi::xml_document document;
-    XmlSerializeValue(document, "count", "many");
-    XmlSerializeValue(document, "speed", 1.5f);
-    XmlSerializeValue(document, "turn", Quat(4, 1, 2, 3));
+    XmlSerializeValue(document.root(), "count", "many");
+    XmlSerializeValue(document.root(), "speed", 1.5f);
+    XmlSerializeValue(document.root(), "turn", Quat(4, 1, 2, 3));
     EXPECT_EQ(Printed(document), R"(<count>many</count><speed>1.5</speed><turn x="1" y="2" z="3" w="4"/>)");
 
     pugi::xml_node reader = document.first_child();

@@ -80,8 +80,8 @@ TEST(Drawing, ABadSourceIsRefusedWithItsFileName) {
 
 TEST(Packing, KeepsRectanglesEvenApartAndOnThePage) {
     constexpr int kWidth = 256;
-    std::vector<Rect> rects;
-    for (int i = 0; i < 40; ++i) rects.push_back({0, 0, 1 + i * 37 % 90, 1 + i * 23 % 50});
+    std::vector<Rect> rects(40);
+    for (int i = 0; i < 40; ++i) rects[i] = {0, 0, 1 + i * 37 % 90, 1 + i * 23 % 50};
     const int height = Pack(rects, kWidth);
     for (const Rect& a : rects) {
         EXPECT_TRUE(a.x % 2 == 0 && a.y % 2 == 0);

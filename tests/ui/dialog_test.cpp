@@ -12,7 +12,7 @@ namespace sb {
 namespace {
 
 using testing::ElementsAre;
-using enum GUIPanelStatus;
+using enum GUIDialogBase::GUIPanelStatus;
 
 class PrizeDialog final : public UIBaseDialogHandler {
 public:

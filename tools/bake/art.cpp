@@ -135,6 +135,7 @@ private:
         for (const Tile& tile : tiles)
             areas[tile.drawing] += (tile.kept.width + kPadding) * (tile.kept.height + kPadding);
         std::vector<std::pair<int, std::string>> largest;
+        largest.reserve(areas.size());
         for (const auto& [drawing, area] : areas) largest.emplace_back(area, drawing->path.string());
         std::ranges::sort(largest, std::greater());
         largest.resize(std::min(largest.size(), kListed));

@@ -105,7 +105,7 @@ std::vector<std::string> MakeFrames(const pugi::xml_document& document, const st
         for (int index = 0; index < clip.count; ++index) {
             pugi::xml_document posed;
             posed.reset(document);
-            PoseChildren(posed, "data-" + clip.name, clip.Phase(index));
+            PoseChildren(posed.root(), "data-" + clip.name, clip.Phase(index));
             frames.push_back(ToText(posed));
         }
     }

@@ -88,6 +88,7 @@ void CheckNamesAreUnique(const std::vector<fs::path>& sources) {
 
 std::string RunFilter(std::vector<std::string> command, std::string_view input) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

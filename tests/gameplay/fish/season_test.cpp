@@ -147,7 +147,8 @@ TEST_F(SeasonRules, RandomSchedulesFollowTheBlockAndEveryThirdHasAGoldenTurtle) 
         routes.GenerateRoutesDuringTime(season, schedule);
         std::size_t turtles = 0;
         std::string pattern;
-        for (auto& [second, kinds] : schedule) {
+        for (auto& entry : schedule) {
+            std::vector<int>& kinds = entry.second;
             turtles += std::erase(kinds, KyRouteManager::GOLDEN_TURTLE_ID);
             const auto isFrom = [&](const auto& group) {
                 return kinds.size() == 1 && std::ranges::count(group, kinds[0]);

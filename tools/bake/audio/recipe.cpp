@@ -210,9 +210,10 @@ private:
         const Section& next = Find(score.sections, sectionName, "section");
         for (const auto& [name, pattern] : next.patterns) {
             Track& track = recipe.tracks[trackIndices.at(name)];
-            std::ranges::copy(Within(fmt::format("{} in section {}", name, sectionName),
-                                     [&] { return score.Play(next, pattern, recipe.loopSeconds, track.strum); }),
-                              std::back_inserter(track.notes));
+            std::ranges::copy(
+                Within(fmt::format("{} in section {}", name, sectionName),
+                       [&, &notes = pattern] { return score.Play(next, notes, recipe.loopSeconds, track.strum); }),
+                std::back_inserter(track.notes));
         }
         recipe.loopSeconds += score.SecondsOf(next);
     }

@@ -39,7 +39,7 @@ double Statement::TakeNumber(std::string_view name, double fallback, Range range
 std::vector<double> Statement::TakeNumbers(std::string_view name, const std::vector<Range>& ranges) {
     if (!Has(name)) return std::vector<double>(ranges.size());
     return Within(name, [&] {
-        const std::vector<double> numbers = ParseNumbers(TakeText(name, ""));
+        std::vector<double> numbers = ParseNumbers(TakeText(name, ""));
         if (numbers.size() != ranges.size()) throw BakeError("has {} numbers, not {}", numbers.size(), ranges.size());
         for (size_t i = 0; i < ranges.size(); ++i) ranges[i].Check(numbers[i]);
         return numbers;
