@@ -95,6 +95,7 @@ TEST_F(Logging, ThreadsAndSinksThatLogGetWholeLines) {
     Logger::logFormat = LogFormat::Sender | LogFormat::Type;
     {
         std::vector<std::jthread> threads;
+        threads.reserve(kThreads);
         for (int thread = 0; thread < kThreads; ++thread) {
             threads.emplace_back([thread] {
                 for (int line = 0; line < kLines; ++line) Logger(thread).Info("echo");

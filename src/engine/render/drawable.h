@@ -46,7 +46,7 @@ struct DrawOrder {
     DrawOrder(int drawDepth, float distance, int place)
         : depth(drawDepth), nearness(-std::lround(distance * 4096)), sequence(place) {}
 
-    auto operator<=>(const DrawOrder&) const = default;  // NOLINT(modernize-use-nullptr): it sees the 0 in "!= 0"
+    auto operator<=>(const DrawOrder&) const = default;
 
     int depth;
     long nearness;  // rounded, so that things in one plane are tied

@@ -4,12 +4,28 @@
 #include <concepts>
 #include <functional>
 #include <map>
-#include <ranges>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
 namespace sb::DUvavaveza {
+
+// Copies, which stay good while the map changes.
+template <class Map>
+auto AllKeys(const Map& map) {
+    std::vector<typename Map::key_type> keys;
+    keys.reserve(map.size());
+    for (const auto& entry : map) keys.push_back(entry.first);
+    return keys;
+}
+
+template <class Map>
+auto AllValues(const Map& map) {
+    std::vector<typename Map::mapped_type> values;
+    values.reserve(map.size());
+    for (const auto& entry : map) values.push_back(entry.second);
+    return values;
+}
 
 // Whether it is a null pointer or an empty optional.
 template <class Value>
@@ -41,8 +57,8 @@ public:
         return found == dictionary_.end() ? kEmpty : found->second;
     }
 
-    auto Keys() const { return std::views::keys(dictionary_); }
-    auto Values() const { return std::views::values(dictionary_); }
+    auto Keys() const { return AllKeys(dictionary_); }
+    auto Values() const { return AllValues(dictionary_); }
     auto begin() const { return dictionary_.begin(); }
     auto end() const { return dictionary_.end(); }
 
@@ -61,7 +77,7 @@ public:
 
     void Add(const TKey& key, int priority, TValue value) { dictionary_[key].Add(priority, std::move(value)); }
     bool ContainsKey(const TKey& key) const { return dictionary_.contains(key); }
-    auto Keys() const { return std::views::keys(dictionary_); }
+    auto Keys() const { return AllKeys(dictionary_); }
 
     // An absent key gives an empty map, and stays absent.
     const ByPriority& operator[](const TKey& key) const {
@@ -192,8 +208,11 @@ namespace detail {
 template <class Dictionary>
 auto KeysOf(const Dictionary* dictionary, const typename Dictionary::mapped_type& value) {
     if (!dictionary) throw std::invalid_argument("Dictionary is null");
-    const auto holdsIt = [&value](const auto& entry) { return !IsMissing(entry.second) && entry.second == value; };
-    return *dictionary | std::views::filter(holdsIt) | std::views::keys;
+    std::vector<typename Dictionary::key_type> keys;
+    for (const auto& [key, held] : *dictionary) {
+        if (!IsMissing(held) && held == value) keys.push_back(key);
+    }
+    return keys;
 }
 
 }  // namespace detail
@@ -210,8 +229,7 @@ bool TryGetKeyByValue(const Dictionary* dictionary, const typename Dictionary::m
 template <class Dictionary>
 bool TryGetKeysByValue(const Dictionary* dictionary, const typename Dictionary::mapped_type& value,
                        std::vector<typename Dictionary::key_type>& keys) {
-    auto found = detail::KeysOf(dictionary, value);
-    keys.assign(found.begin(), found.end());
+    keys = detail::KeysOf(dictionary, value);
     return !keys.empty();
 }
 

@@ -3,7 +3,6 @@
 #include <any>
 #include <functional>
 #include <memory>
-#include <ranges>
 #include <rttr/type>
 #include <stdexcept>
 #include <string>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "framework/singleton.h"
+#include "framework/toolkit/collections.h"
 
 namespace sb::DUvavaveza {
 
@@ -44,7 +44,7 @@ public:
         return found && rttr::type::get(*found) == objectType ? found : nullptr;
     }
 
-    auto GetAllObjects() const { return std::views::values(objects_); }
+    auto GetAllObjects() const { return AllValues(objects_); }
     const Table& GetAllPairObjects() const { return objects_; }
 
     int CountByType(const rttr::type& type) const {
@@ -117,8 +117,7 @@ public:
     }
 
     virtual void Clear() {
-        const auto keys = std::views::keys(objects_);
-        for (const TKey& key : std::vector<TKey>(keys.begin(), keys.end())) Remove(key);
+        for (const TKey& key : AllKeys(objects_)) Remove(key);
     }
 
     // Each of these makes an object, adds it and returns it; or returns null when it is no TObj or is refused.
@@ -164,8 +163,11 @@ protected:
 
 private:
     auto GroupsOf(rttr::type type) const {
-        const auto matches = [type](const auto& group) { return group.first.is_derived_from(type); };
-        return types_ | std::views::filter(matches) | std::views::values;
+        std::vector<std::reference_wrapper<const Table>> groups;
+        for (const auto& [groupType, group] : types_) {
+            if (groupType.is_derived_from(type)) groups.emplace_back(group);
+        }
+        return groups;
     }
 
     template <class TType>
