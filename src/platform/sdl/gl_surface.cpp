@@ -44,6 +44,15 @@ Uint32 WindowFlags(GlSurface::Kind kind) {
     return kind == GlSurface::Kind::Fullscreen ? flags | SDL_WINDOW_FULLSCREEN_DESKTOP : flags;
 }
 
+// A full screen window is made as large as the desktop from the start: without a window manager to grow it, SDL would
+// report the desktop's size while the window kept the size it was made with.
+PixelSize CreationSize(GlSurface::Kind kind, PixelSize size) {
+    SDL_DisplayMode desktop;
+    if (kind == GlSurface::Kind::Fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0)
+        return {desktop.w, desktop.h};
+    return size;
+}
+
 }  // namespace
 
 GlSurface::GlSurface(Kind kind, PixelSize size) : video_(StartVideo(kind)) {
@@ -53,6 +62,7 @@ GlSurface::GlSurface(Kind kind, PixelSize size) : video_(StartVideo(kind)) {
         throw StartupError("There is no display to open a window on. Start the game from a graphical session.");
     }
     RequestBareGles3();
+    size = CreationSize(kind, size);
     window_.reset(SDL_CreateWindow("Sea Brawl", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                    WindowFlags(kind)));
     if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
