@@ -70,6 +70,7 @@ void ConfigFish::OnDataLoaded() {
         if (std::optional<Rates> rates = ParsePowerupRates(fish.powerupRates)) {
             powerupRates_[fish.id] = std::move(*rates);
         } else {
+            powerupRates_.erase(fish.id);  // a later row of an id stands in for the earlier one
             Log::Warning("ConfigFish: the powerupRates of fish {} are not three numbers", fish.id);
         }
     }

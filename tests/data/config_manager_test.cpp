@@ -50,9 +50,11 @@ TEST_F(ConfigManagerTest, EachRouteDesignReplacesTheLast) {
 
 TEST_F(ConfigManagerTest, FishRatesGoToTheirGuns) {
     ConfigFish fish;
-    fish.LoadFromString("header\n1\tshort\t1\t2\t0.1;0.2\n2\twhole\t1\t2\t0.1;0.2;0.3\n");
+    fish.LoadFromString(
+        "header\n1\tshort\t1\t2\t0.1;0.2\n2\twhole\t1\t2\t0.1;0.2;0.3\n3\tfirst\t1\t2\t1;1;1\n3\tagain\t1\t2\tx\n");
     EXPECT_EQ(fish.GetPowerupRates(1), nullptr);
     EXPECT_EQ(*fish.GetPowerupRates(2), (ConfigFish::Rates{{103, 0.1f}, {101, 0.2f}, {102, 0.3f}}));
+    EXPECT_EQ(fish.GetPowerupRates(3), nullptr);
     EXPECT_EQ(Logged("fish 1"), 1);
 }
 

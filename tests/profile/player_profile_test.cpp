@@ -17,6 +17,7 @@ constexpr std::string_view kDeviceKey = "012345678";
 // The group {"lightning":4,"nuke":2,"powerUp":{"2":500}} as an outside tool encrypts it:
 //     K=30313233343536373800000000000000
 //     printf %s "$UPPER_CASE_MD5,$JSON" | openssl enc -aes-128-cbc -K $K -iv $K -a -A
+// The game writes the very same text, so `openssl enc -d` with that key and IV reads what the game stores.
 constexpr char kItemVector[] =
     "qUMRQhZzMWpPjGXx9ebixlfwyxdt/uWcqNXE2l5+H/IPg2gb36JumLimrf+VS0gGN4RmXxKYbSvU4Hm7hqxx4GCwOm5KQs3CiqH/6zmrQOM=";
 
