@@ -142,6 +142,47 @@ TEST_F(Dialogs, TheNewestOfThreeMessagesShowsAndEachEndsExactlyOnce) {
     EXPECT_THAT(events, ElementsAre("dropped 1", "answered 4", "answered 4", "answered 3", "dropped 2"));
 }
 
+TEST_F(Dialogs, EachSetOfButtonsHasItsOwnLabelsAnswersAndRow) {
+    using enum DialogResult;
+    struct Case {
+        MessageBoxButtons buttons;
+        std::vector<std::string> labels;
+        std::vector<DialogResult> results;
+    };
+    const Case cases[] = {
+        {MessageBoxButtons::OK, {"OK"}, {Ok}},
+        {MessageBoxButtons::OKCancel, {"OK", "Cancel"}, {Ok, Cancel}},
+        {MessageBoxButtons::AbortRetryIgnore, {"About", "Retry", "Ignore"}, {Abort, Retry, Ignore}},
+        {MessageBoxButtons::YesNoCancel, {"YES", "NO", "CANCEL"}, {Yes, No, Cancel}},
+        {MessageBoxButtons::YesNo, {"OK", "Cancel"}, {Yes, No}},
+        {MessageBoxButtons::RetryCancel, {"RETRY", "CANCEL"}, {Retry, Cancel}},
+        {static_cast<MessageBoxButtons>(9), {"CLOSE"}, {None}},
+    };
+    const GUIMessageDialog& box = *Gui().guiMessageDialogHandler;
+    for (const Case& row : cases) {
+        std::vector<DialogResult> answers;
+        bool closes = false;
+        GUIMessageDialog::Show({Gui(), [&](DialogResult result) { return answers.push_back(result), closes; }}, "?", "",
+                               row.buttons);
+        Wait(0.5);
+        const float firstX = std::array{box.location1Btn, box.location2Btn, box.location3Btn}[row.labels.size() - 1].x;
+        std::vector<std::string> labels;
+        for (std::size_t i = 0; i < 3; ++i) {
+            GameObject& button = Find(fmt::format("Btn0{}", i + 1));
+            if (!button.IsActiveSelf()) continue;
+            labels.push_back(button.FindDescendant("staticText")->Get<Label>()->Text());
+            EXPECT_FLOAT_EQ(button.LocalPosition().x, firstX + box.distance * static_cast<float>(i));
+            Click(button.Name());
+        }
+        EXPECT_EQ(labels, row.labels);
+        EXPECT_EQ(answers, row.results) << "a false answer keeps the same buttons up";
+        closes = true;
+        Click("Btn01");
+        EXPECT_FALSE(box.IsOpen());
+        Wait(0.5);
+    }
+}
+
 TEST_F(Dialogs, AMessageQueuedByAnAnswerIsTheOneThatStays) {
     GUIMessageDialog::Show({Gui(), [&](DialogResult) { return Ask("second"), true; }}, "first");
     Answer("Btn01");
