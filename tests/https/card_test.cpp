@@ -61,6 +61,13 @@ TEST_P(CardTest, AWrongCardCanBeCorrectedAndThenPays) {
     Screenshot("sms");
     Play("click TabCard\nclick Pack3\nclick Viettel");
     Screenshot("form");
+    Enter("1234567");
+    Play(R"(
+        click BtnOk
+        until text:messageText == Giao dịch thất bại. Thẻ không hợp lệ.
+    )");
+    Screenshot("invalid");
+    Play("click UIMessageDialog/Btn01\nexpect visible:CardInput == 1");
     Enter("33334444");
     Play(R"(
         click BtnOk
@@ -106,9 +113,9 @@ TEST_P(CardTest, AReplyAfterTheCountdownStillPays) {
         wait 58
         expect text:CardCounter == 1
         until text:messageText == Giao dịch thất bại.
-        click UIMessageDialog/Btn01
-        expect visible:CardPack == 1
     )");
+    Screenshot("timeout");
+    Play("click UIMessageDialog/Btn01\nexpect visible:CardPack == 1");
     server.Hold(false);
     Play(R"(
         until text:messageText contains 2000
@@ -123,6 +130,9 @@ TEST_P(CardTest, RestoredCardsArePaidTogetherAndAskedForOnce) {
         set profile.cardRestore 1
         click AddGoldBtn
         until text:messageText contains 3000
+    )");
+    Screenshot("restored");
+    Play(R"(
         click UIMessageDialog/Btn01
         expect profile.gold == 3800
         click UIShop/BtnClose
