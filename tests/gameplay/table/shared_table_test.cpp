@@ -8,6 +8,7 @@
 #include "shell/scenes.h"
 #include "support/game_test.h"
 #include "ui/dialogs/gui_manager.h"
+#include "ui/hud/gold_hud_panel.h"
 
 namespace sb {
 namespace {
@@ -89,15 +90,30 @@ TEST_F(SharedTable, AWonWeaponIsChosenFromTheCircleMenuAndSpendsNoneOfTheOwners)
 }
 
 TEST_F(SharedTable, WinningsUncollectedOnAnySeatArePaidWhenTheTableClosesOrTheGameQuits) {
+    Give(0, 2, 100);
+    At(2).uncollectedGold = 7;
+    At(1).uncollectedGold = 30;
+    GuiManager::ShowPanel(GuiManager::Instance().guiMultiSummary);
+    Wait(1);
+    EXPECT_EQ(At(2).Gold(), 107) << "a taken seat collects its own";
+    EXPECT_EQ(At(0).Gold(), 4930) << "the host collects for a seat that has left";
+    EXPECT_EQ(Profile().Gold(), 5037);
+    EXPECT_EQ(TextAt("UIMultiSummary/Coin/Amount"), FormatGold(5037));
+    Click("UIMultiSummary/BtnOK");
+    WaitForTransition();
+    EXPECT_EQ(Scene(), KyScenes::MainMenu);
+    EXPECT_EQ(Profile().Gold(), 5037);
+
+    Enter(KyScenes::Multi);
     At(0).uncollectedGold = 7;
     At(1).uncollectedGold = 30;
     Enter(KyScenes::MainMenu);
-    EXPECT_EQ(Profile().Gold(), 5037);
+    EXPECT_EQ(Profile().Gold(), 5074);
     Enter(KyScenes::Multi);
     At(2).uncollectedGold = 100;
     At(3).uncollectedGold = 400;
     Reboot();
-    EXPECT_EQ(Profile().Gold(), 5537);
+    EXPECT_EQ(Profile().Gold(), 5574);
 }
 
 TEST_F(SharedTable, LeavingCancelsAGunSwapAndFreesTheFinger) {
