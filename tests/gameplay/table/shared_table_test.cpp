@@ -1,4 +1,8 @@
+#include <cmath>
+
 #include "data/config_manager.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/sprite.h"
 #include "gameplay/guns/gun.h"
 #include "gameplay/table/circle_menu.h"
 #include "gameplay/table/multi_player_manager.h"
@@ -148,6 +152,151 @@ TEST_F(SharedTable, APackDraggedFromASeatThatLeavesGoesBackToItsMenu) {
     EXPECT_TRUE(pack->IsUnder(At(2).circleMenu->Object()));
     EXPECT_EQ(pack->LocalPosition(), home);
     EXPECT_EQ(At(0).Gold(), 5000);
+}
+
+// Degrees, from -180 to 180.
+float AngleOf(const KyCircleMenu& menu) {
+    return std::remainder(menu.Object().LocalEulerAngles().z, 360.0f);
+}
+
+TEST_F(SharedTable, ACircleMenuSwingsInAndBackTheWayItCameAndTurnsAboutWhenToggledMidSwing) {
+    KyCircleMenu& packs = *At(0).circleMenu;
+    Click(Control(0, "ShareCoinBtn"));
+    EXPECT_GT(AngleOf(packs), 140) << "the gold packs come from 160 degrees";
+    Wait(0.35);
+    EXPECT_TRUE(packs.IsShowed());
+    EXPECT_FLOAT_EQ(AngleOf(packs), 0);
+
+    Click(Control(0, "ShareCoinBtn"));
+    Wait(0.15);
+    const float partway = AngleOf(packs);
+    EXPECT_GT(partway, 30);
+    EXPECT_LT(partway, 130);
+    packs.Toggle();
+    Wait(0.05);
+    EXPECT_LT(AngleOf(packs), partway) << "it turns about and opens again";
+    Wait(0.3);
+    EXPECT_EQ(packs.GetCurrentRotatingType(), KyCircleMenuRotatingType::None);
+    EXPECT_TRUE(packs.IsShowed());
+
+    // While a pack is held, no menu of the table opens or closes.
+    Table().sharingCoinObj = Find(Control(0, "Pack0"));
+    packs.Toggle();
+    At(2).IncreasePowerup(NUKE_GUN);
+    At(2).circleMenu->Toggle(KyCircleMenuType::Skills);
+    Wait(0.5);
+    EXPECT_TRUE(packs.IsShowed());
+    EXPECT_FALSE(At(2).circleMenu->IsShowed());
+    Table().sharingCoinObj = nullptr;
+
+    packs.Toggle();
+    Wait(0.35);
+    EXPECT_FALSE(packs.IsShowed());
+    EXPECT_EQ(packs.GetCurrentMenuType(), KyCircleMenuType::None);
+    EXPECT_FLOAT_EQ(AngleOf(packs), 160);
+    EXPECT_FALSE(IsVisible(Control(0, "Pack0")));
+
+    Click(Control(2, "SkillBtn"));
+    EXPECT_LT(AngleOf(*At(2).circleMenu), -140) << "the weapons come from the other side";
+}
+
+TEST_F(SharedTable, OpeningAPlayersGoldPacksPutsAwayAnyOtherSeatsButLeavesTheWeapons) {
+    Join(1);
+    Give(0, 1, 500);
+    Click(Control(1, "ShareCoinBtn"));
+    At(2).IncreasePowerup(NUKE_GUN);
+    Click(Control(2, "SkillBtn"));
+    Wait(0.5);
+    Click(Control(0, "ShareCoinBtn"));
+    Wait(0.5);
+    EXPECT_FALSE(At(1).circleMenu->IsShowed());
+    EXPECT_EQ(At(2).circleMenu->GetCurrentMenuType(), KyCircleMenuType::Skills);
+    EXPECT_TRUE(At(2).circleMenu->IsShowed());
+    EXPECT_TRUE(At(0).circleMenu->IsShowed());
+}
+
+TEST_F(SharedTable, ADraggedPackLightsTheOtherPlayersZonesBlinksTheOneUnderItAndPaysTheOneItIsLetGoOver) {
+    const auto zone = [](std::size_t seat) -> UITouchZone& { return *At(seat).touchZone; };
+    const auto takesDrops = [&](std::size_t seat) { return zone(seat).Object().Get<Collider>()->IsEnabled(); };
+    const auto alpha = [&](std::size_t seat) { return zone(seat).background->color.a; };
+    Join(3);
+    Give(0, 2, 250);
+    Click(Control(2, "ShareCoinBtn"));
+    Wait(0.5);
+    Touch(Kind::FingerDown, PlaceOf(Control(2, "Pack0")));
+    EXPECT_TRUE(takesDrops(0) && takesDrops(3));
+    EXPECT_FALSE(takesDrops(2)) << "not its own seat";
+    EXPECT_FALSE(zone(1).Object().IsActiveInHierarchy()) << "nobody sits there";
+    EXPECT_EQ(zone(3).background->color, zone(3).sharingCoinColor);
+
+    Touch(Kind::FingerMove, kAim[3]);
+    Wait(0.15);
+    EXPECT_LT(alpha(3), 1);
+    Touch(Kind::FingerMove, kAim[0]);
+    Wait(0.15);
+    EXPECT_EQ(alpha(3), 1);
+    EXPECT_LT(alpha(0), 1);
+    Touch(Kind::FingerMove, kAim[3]);
+    Touch(Kind::FingerUp, kAim[3]);
+    EXPECT_EQ(At(3).Gold(), 100);
+    EXPECT_EQ(At(2).Gold(), 150);
+    EXPECT_EQ(Profile().Gold(), 5000);
+    EXPECT_FALSE(takesDrops(0) || takesDrops(3));
+    EXPECT_EQ(alpha(0), 0);
+    EXPECT_EQ(alpha(3), 0);
+    EXPECT_FALSE(Find(Control(2, "Pack1"))->Get<Collider>()->IsEnabled()) << "150 gold pays no 200";
+
+    // Let go over nobody: nothing moves.
+    Touch(Kind::FingerDown, PlaceOf(Control(2, "Pack0")));
+    Touch(Kind::FingerMove, {640, 360});
+    Touch(Kind::FingerUp, {640, 360});
+    EXPECT_EQ(At(2).Gold(), 150);
+    EXPECT_FALSE(Table().sharingCoinObj);
+}
+
+TEST_F(SharedTable, AnIdleSeatsZoneGlowsFaintlyUntilItsPlayerShoots) {
+    UITouchZone& zone = *At(2).touchZone;
+    Wait(4.5);
+    EXPECT_EQ(zone.background->color.a, 0);
+    Wait(1);
+    EXPECT_EQ(zone.background->color, zone.normalColor);
+    Touch(Kind::FingerDown, kAim[2]);
+    EXPECT_EQ(zone.background->color.a, 0);
+    Wait(6);
+    EXPECT_EQ(zone.background->color.a, 0) << "still shooting";
+    Touch(Kind::FingerUp, kAim[2]);
+    Wait(5.1);
+    EXPECT_EQ(zone.background->color, zone.normalColor);
+}
+
+TEST_F(SharedTable, TheLeaveButtonNeedsAOneSecondHoldAndGoesAwayUnused) {
+    Join(3);
+    const Vec2 hold = PlaceOf(Control(3, "EnableToggleOff"));
+    Touch(Kind::FingerDown, hold);
+    Wait(0.9);
+    Touch(Kind::FingerUp, hold);
+    Wait(0.5);
+    EXPECT_FALSE(IsVisible(Control(3, "ToggleOff")));
+
+    Touch(Kind::FingerDown, hold);
+    Wait(1.05);
+    Touch(Kind::FingerUp, hold);
+    EXPECT_TRUE(IsVisible(Control(3, "ToggleOff")));
+    Wait(2.8);
+    EXPECT_TRUE(IsVisible(Control(3, "ToggleOff")));
+    Wait(0.3);
+    EXPECT_FALSE(IsVisible(Control(3, "ToggleOff")));
+    EXPECT_TRUE(IsVisible(Control(3, "EnableToggleOff")));
+
+    Touch(Kind::FingerDown, hold);
+    Wait(1.05);
+    Touch(Kind::FingerUp, hold);
+    Click(Control(3, "ToggleOff"));
+    Wait(4);
+    EXPECT_FALSE(At(3).isActive);
+    EXPECT_TRUE(IsVisible(Control(3, "ToggleOn")));
+    EXPECT_FALSE(IsVisible(Control(3, "EnableToggleOff")));
+    EXPECT_FALSE(IsVisible(Control(0, "EnableToggleOff"))) << "the host never leaves";
 }
 
 // Every shot earns experience equal to its cost, so the books can be kept from outside: whatever else changes the
