@@ -245,12 +245,14 @@ TEST_F(SharedTable, ADraggedPackLightsTheOtherPlayersZonesBlinksTheOneUnderItAnd
     EXPECT_EQ(alpha(0), 0);
     EXPECT_EQ(alpha(3), 0);
     EXPECT_FALSE(Find(Control(2, "Pack1"))->Get<Collider>()->IsEnabled()) << "150 gold pays no 200";
+    Give(0, 2, 100);
+    EXPECT_TRUE(Find(Control(2, "Pack1"))->Get<Collider>()->IsEnabled()) << "250 does, with the menu still out";
 
     // Let go over nobody: nothing moves.
     Touch(Kind::FingerDown, PlaceOf(Control(2, "Pack0")));
     Touch(Kind::FingerMove, {640, 360});
     Touch(Kind::FingerUp, {640, 360});
-    EXPECT_EQ(At(2).Gold(), 150);
+    EXPECT_EQ(At(2).Gold(), 250);
     EXPECT_FALSE(Table().sharingCoinObj);
 }
 
