@@ -302,7 +302,8 @@ TEST_F(SharedTable, TheLeaveButtonNeedsAOneSecondHoldAndGoesAwayUnused) {
 }
 
 // Every shot earns experience equal to its cost, so the books can be kept from outside: whatever else changes the
-// table's gold must be a catch, and a catch only ever adds.
+// table's gold must be a catch, and a catch only ever adds. A weapon comes only with a catch, and goes only as a lifted
+// finger fires it.
 TEST_F(SharedTable, NothingAppearsOrVanishesInALongRunOfJoinsLeavesSharesAndShots) {
     const auto sum = [](auto holding) {
         int total = 0;
@@ -317,10 +318,13 @@ TEST_F(SharedTable, NothingAppearsOrVanishesInALongRunOfJoinsLeavesSharesAndShot
     Random random(7);
     std::array<bool, 4> isDown{};
     int caught = 0;
+    int fired = 0;
     for (int round = 0; round < 1200; ++round) {
         const auto seat = static_cast<std::size_t>(random.Next(4));
         const std::pair before(wealth(), weapons());
-        switch (random.Next(8)) {
+        // A lifted finger fires a special gun, which spends one of its stock.
+        int mayBeSpent = 0;
+        switch (random.Next(9)) {
             case 0: Table().Hide(At(seat)); break;
             case 1:
             case 2: Table().Show(At(seat)); break;
@@ -328,10 +332,16 @@ TEST_F(SharedTable, NothingAppearsOrVanishesInALongRunOfJoinsLeavesSharesAndShot
             case 4:
                 Give(random.Next(2) ? 0 : seat, random.Next(4), KyGameConstant::GOLD_SHARE.at(random.Next(3)));
                 break;
+            case 8:
+                if (At(seat).Nuke() > 0 || At(seat).Lightning() > 0) {
+                    At(seat).SetCurrentGun(At(seat).Nuke() > 0 ? NUKE_GUN : LIGHTNING_GUN);
+                }
+                break;
             default:
                 isDown[seat] = !isDown[seat];
                 devices.input.Push(
                     {isDown[seat] ? Kind::FingerDown : Kind::FingerUp, static_cast<int>(seat), kAim[seat]});
+                mayBeSpent = !isDown[seat] && At(seat).currentGun && IsSpecialGun(At(seat).currentGun->Id()) ? 1 : 0;
         }
         ASSERT_EQ(std::pair(wealth(), weapons()), before) << round;
 
@@ -342,12 +352,15 @@ TEST_F(SharedTable, NothingAppearsOrVanishesInALongRunOfJoinsLeavesSharesAndShot
             const int catches = wealth() + spent() - books;
             caught += catches;
             ASSERT_GE(catches, 0) << round;
-            ASSERT_TRUE(weapons() == stock || (weapons() > stock && catches > 0)) << round;
+            ASSERT_GE(weapons(), stock - std::exchange(mayBeSpent, 0)) << round;
+            ASSERT_TRUE(weapons() <= stock || catches > 0) << round;
+            fired += static_cast<int>(weapons() < stock);
             ASSERT_EQ(Profile().Gold(), gold()) << round;
             ASSERT_EQ(Profile().Nuke() + Profile().Lightning(), 2 + weapons()) << round;
         }
     }
     EXPECT_GT(caught, 200);
+    EXPECT_GT(fired, 0);
 }
 
 }  // namespace
