@@ -9,6 +9,7 @@
 #include "gameplay/table/multi_summary.h"
 #include "gameplay/table/player_multi_controller.h"
 #include "gameplay/table/touch_zone.h"
+#include "meta/free_gold/gold_timers.h"
 #include "shell/scenes.h"
 #include "support/game_test.h"
 #include "ui/dialogs/gui_manager.h"
@@ -57,6 +58,18 @@ protected:
         Wait(0.5);
     }
 };
+
+TEST_F(SharedTable, OpensWithTheHostAndThePlayerFacingItAndOffersNoFreeGold) {
+    EXPECT_EQ(At(0).Gold(), 5000);
+    EXPECT_EQ(At(2).Gold(), 0);
+    EXPECT_TRUE(At(0).isActive && At(2).isActive);
+    EXPECT_FALSE(At(1).isActive || At(3).isActive);
+    EXPECT_EQ(Profile().Gold(), 5000);
+    // The profile's gold is the seats' here, and gold from nowhere would break that.
+    EXPECT_TRUE(World::Get().FindAll<KyHourlyGoldController>(Inactive::Include).empty());
+    EXPECT_TRUE(World::Get().FindAll<KyActiveGoldController>(Inactive::Include).empty());
+    EXPECT_FALSE(Find("AddGoldBtn"));
+}
 
 TEST_F(SharedTable, ALeavingSeatHandsTheHostItsGoldWeaponsAndFullMeters) {
     Give(0, 2, 350);
