@@ -98,6 +98,13 @@ void KyMultiPlayerManager::ShareCoin(Seat& srcPlayer, const GameObject* dstObj, 
     FlyGift(dropPos, *target->goldHudPanel, coinValue);
 }
 
+void KyMultiPlayerManager::PayUncollectedGold() {
+    for (Seat* player : Players()) {
+        if (player->uncollectedGold == 0) continue;
+        (player->isActive ? *player : GetMainPlayer()).AddCoin(std::exchange(player->uncollectedGold, 0));
+    }
+}
+
 void KyMultiPlayerManager::ProfileUpdate(std::string_view prop) {
     if (prop == KyProfileProperty::GOLD) {
         ProfileUpdate_Gold();

@@ -26,6 +26,10 @@ public:
     // A gold pack was let go over `dstObj`, which may be null.
     void ShareCoin(Seat& srcPlayer, const GameObject* dstObj, Vec3 dropPos, int coinValue);
 
+    // The table is closing: every seat's winnings still on their way are paid now, those of a seat that has left to the
+    // host, so that what the owner is shown is what the owner has.
+    void PayUncollectedGold();
+
     // Folds the seats' "gold", "lightning", "nuke" or "powerUp" into the profile.
     void ProfileUpdate(std::string_view prop);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gameplay/table/multi_player_manager.h"
 #include "gameplay/table/player_multi_controller.h"
 #include "profile/player_profile.h"
 #include "shell/scene_manager.h"
@@ -19,6 +20,7 @@ int UIMultiSummary::GetNumberPowerupGuns() {
 }
 
 void UIMultiSummary::OnBeginShow(const std::any& /*parameter*/) {
+    if (auto* table = World::Get().Find<KyMultiPlayerManager>()) table->PayUncollectedGold();
     const KyPlayerProfile& profile = KyPlayerProfile::Instance();
     coin->SetText(FormatGold(profile.Gold()));
     nuke->SetText(std::to_string(profile.Nuke()));

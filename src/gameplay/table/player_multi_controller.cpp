@@ -6,6 +6,7 @@
 #include "gameplay/seat/gambling_logic.h"
 #include "gameplay/seat/input_controller.h"
 #include "gameplay/table/circle_menu.h"
+#include "gameplay/table/gold_packs.h"
 #include "gameplay/table/multi_player_manager.h"
 #include "gameplay/table/touch_zone.h"
 #include "ui/hud/gold_hud_panel.h"
@@ -15,6 +16,16 @@ namespace sb {
 
 bool IsMeterFull(int bet, std::int64_t meter) {
     return meter >= ConfigManager::configPowerup->GetGoldLimitForMultiplier(bet);
+}
+
+void KyPlayerMultiController::SetGold(int value) {
+    gold_ = value;
+    // Gold that arrives or goes while the packs are out changes which of them the seat can pay. The packs are left
+    // alone while one is held: the release sets them right.
+    if (circleMenu && circleMenu->GetCurrentMenuType() == KyCircleMenuType::GoldPacks &&
+        !KyMultiPlayerManager::Instance().sharingCoinObj) {
+        circleMenu->goldPacksMenu->Get<UIShareGoldPacksMenu>()->Reload();
+    }
 }
 
 void KyPlayerMultiController::Show() {

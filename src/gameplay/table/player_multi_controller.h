@@ -17,7 +17,7 @@ bool IsMeterFull(int bet, std::int64_t meter);
 class KyPlayerMultiController final : public KyPlayerController {
 public:
     int Gold() const override { return gold_; }
-    void SetGold(int value) override { gold_ = value; }
+    void SetGold(int value) override;
     int Xp() const override { return xp_; }
     void SetXp(int value) override { xp_ = value; }
     int Lightning() const override { return lightning_; }
