@@ -92,6 +92,7 @@ void Driver::Pace() {
 
 void Driver::RunFrame() {
     engine.RunFrame();
+    for (const auto& watch : watchers) watch();
     CheckHealth();
 }
 

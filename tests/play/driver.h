@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "platform/offscreen_display.h"
@@ -92,6 +93,8 @@ public:
     Engine engine;
     // The names of the scenes and dialogs that the monkey has seen, and of the objects it has tapped.
     std::set<std::string> visited;
+    // Called after every frame, for what a script keeps track of over many frames.
+    std::vector<std::function<void()>> watchers;
 };
 
 }  // namespace sb::play

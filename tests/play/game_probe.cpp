@@ -2,11 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <map>
+#include <memory>
 #include <set>
 
+#include "engine/ui/label.h"
 #include "framework/parse.h"
+#include "gameplay/effects/collectibles.h"
 #include "gameplay/fish/fish.h"
 #include "gameplay/fish/route.h"
+#include "gameplay/seasons/season_manager.h"
 #include "gameplay/seat/player_controller.h"
 #include "play/driver.h"
 #include "play/seats.h"
@@ -70,12 +75,80 @@ std::string FishOrigins(Driver& /*driver*/) {
     return fmt::format("{}", fmt::join(origins, " "));
 }
 
+// The books of the player's gold from the moment they are opened: every piece spent became experience, and every piece
+// won was announced by a rising "+N". So gold = gold at the opening − experience gained + gold announced.
+struct Ledger {
+    std::int64_t goldAtOpening = 0;
+    std::int64_t xpAtOpening = 0;
+    std::int64_t announced = 0;
+    // The texts on the screen and how opaque they were; one that comes back clearer has been spawned again.
+    std::map<const KyCoinText*, float> alphas;
+    const KyFishSeason* season = nullptr;
+    float seasonClock = 0;
+    int seasonsBegun = 0;
+
+    void Watch() {
+        std::map<const KyCoinText*, float> now;
+        for (const KyCoinText* text : World::Get().FindAll<KyCoinText>()) {
+            const float alpha = now[text] = text->label->color.a;
+            const auto before = alphas.find(text);
+            if (before == alphas.end() || alpha > before->second) {
+                announced += ParseNumber<int>(text->label->Text()).value_or(0);
+            }
+        }
+        alphas = std::move(now);
+
+        const auto* seasons = World::Get().Find<KyFishSeasonManager>();
+        const KyFishSeason* running = seasons ? seasons->GetCurrentSeason() : nullptr;
+        // A season that follows itself sets its clock back below zero.
+        if (running && (running != season || (running->elapsedTime < 0 && seasonClock >= 0))) ++seasonsBegun;
+        season = running;
+        seasonClock = running ? running->elapsedTime : 0;
+    }
+};
+
+std::shared_ptr<Ledger> openLedger;
+
+const Ledger& TheLedger() {
+    if (!openLedger) throw UsageError("the ledger has not been opened");
+    return *openLedger;
+}
+
+std::string Imbalance(Driver& /*driver*/) {
+    const Ledger& ledger = TheLedger();
+    const KyPlayerProfile* profile = LoadedProfile();
+    if (!profile) throw Failure("the profile is not loaded");
+    const std::int64_t expected = ledger.goldAtOpening - (profile->Xp() - ledger.xpAtOpening) + ledger.announced;
+    return std::to_string(profile->Gold() - expected);
+}
+
+std::string SeasonName(Driver& /*driver*/) {
+    const auto* seasons = World::Get().Find<KyFishSeasonManager>();
+    const KyFishSeason* running = seasons ? seasons->GetCurrentSeason() : nullptr;
+    return running ? running->config.name : "";
+}
+
 }  // namespace
+
+void OpenLedger(Driver& driver) {
+    if (!driver.WaitUntil(LoadedProfile)) throw Failure("the profile was never loaded");
+    auto ledger = std::make_shared<Ledger>();
+    ledger->goldAtOpening = LoadedProfile()->Gold();
+    ledger->xpAtOpening = LoadedProfile()->Xp();
+    ledger->Watch();
+    ledger->announced = 0;
+    ledger->seasonsBegun = 0;
+    openLedger = ledger;
+    driver.watchers.emplace_back([ledger] { ledger->Watch(); });
+}
 
 Query ParseGameQuery(std::string_view text) {
     if (text == "fish") return FishCount;
     if (text == "fish.ids") return FishIds;
     if (text == "fish.origins") return FishOrigins;
+    if (text == "ledger") return Imbalance;
+    if (text == "season") return SeasonName;
+    if (text == "seasons") return [](Driver&) { return std::to_string(TheLedger().seasonsBegun); };
     if (const auto seat = SeatNamedIn(text)) return [seat](Driver&) { return SeatGold(*seat); };
     if (text.starts_with(kProfilePrefix)) return [name = PropertyName(text)](Driver&) { return ReadProfile(name); };
     return {};

@@ -113,6 +113,7 @@ const std::map<std::string_view, Action (*)(Words&)> kCommands = {
     {"monkey", [](Words& words) { return Call(RunMonkey, NextSeconds(words)); }},
     {"home", [](Words&) { return Call(GoHome); }},
     {"set", ParseSet},
+    {"ledger", [](Words&) { return Call(OpenLedger); }},
     {"print", ParsePrint},
     {"expect", [](Words& words) { return ParseCheck(words, 0); }},
     {"until", [](Words& words) { return ParseCheck(words, Driver::kUntilPatience); }},
