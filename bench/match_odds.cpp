@@ -2,8 +2,8 @@
 //
 //     match_odds MATCHES GUN...
 //
-// Each match is a new game with a seed of its own, played at bet 1 in the first room. When the guns were last
-// tuned, `match_odds 100 1 3 10` won 24, 68 and 76.
+// Each match is a new game with a seed of its own, played at bet 1 in the first room. When last measured,
+// `match_odds 100 1 3 10` won 23, 69 and 74 of the hundred and drew none: the computer both wins and loses.
 #include <fmt/core.h>
 
 #include "framework/parse.h"
