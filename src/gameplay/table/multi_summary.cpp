@@ -21,12 +21,26 @@ int UIMultiSummary::GetNumberPowerupGuns() {
 
 void UIMultiSummary::OnBeginShow(const std::any& /*parameter*/) {
     if (auto* table = World::Get().Find<KyMultiPlayerManager>()) table->PayUncollectedGold();
-    const KyPlayerProfile& profile = KyPlayerProfile::Instance();
-    coin->SetText(FormatGold(profile.Gold()));
-    nuke->SetText(std::to_string(profile.Nuke()));
-    lightning->SetText(std::to_string(profile.Lightning()));
-    powerup->SetText(std::to_string(GetNumberPowerupGuns()));
+    ShowFigures();
     Burst({0, -15, 0});
+}
+
+void UIMultiSummary::Update() {
+    const KyPlayerProfile& profile = KyPlayerProfile::Instance();
+    if (profile.Gold() != shownGold_ || profile.Nuke() != shownNuke_ || profile.Lightning() != shownLightning_) {
+        ShowFigures();
+    }
+}
+
+void UIMultiSummary::ShowFigures() {
+    const KyPlayerProfile& profile = KyPlayerProfile::Instance();
+    shownGold_ = profile.Gold();
+    shownNuke_ = profile.Nuke();
+    shownLightning_ = profile.Lightning();
+    coin->SetText(FormatGold(shownGold_));
+    nuke->SetText(std::to_string(shownNuke_));
+    lightning->SetText(std::to_string(shownLightning_));
+    powerup->SetText(std::to_string(GetNumberPowerupGuns()));
 }
 
 void UIMultiSummary::OnClick(GameObject& clicked) {

@@ -14,6 +14,8 @@ public:
 
     void OnBeginShow(const std::any& parameter) override;
     void OnClick(GameObject& clicked) override;
+    // A bullet still in flight as the table closed may yet catch a fish: the figures follow what it pays.
+    void Update() override;
 
     Ref<Label> coin;
     Ref<Label> nuke;
@@ -22,6 +24,11 @@ public:
 
 private:
     static void OnBtnOK();
+    void ShowFigures();
+
+    int shownGold_ = 0;
+    int shownNuke_ = 0;
+    int shownLightning_ = 0;
 };
 
 }  // namespace sb

@@ -116,21 +116,25 @@ TEST_F(SharedTable, WinningsUncollectedOnAnySeatArePaidWhenTheTableClosesOrTheGa
     EXPECT_EQ(At(0).Gold(), 4930) << "the host collects for a seat that has left";
     EXPECT_EQ(Profile().Gold(), 5037);
     EXPECT_EQ(TextAt("UIMultiSummary/Coin/Amount"), FormatGold(5037));
+    // Caught by a bullet that was still in flight.
+    At(2).uncollectedGold = 3;
+    Wait(1);
+    EXPECT_EQ(TextAt("UIMultiSummary/Coin/Amount"), FormatGold(5040));
     Click("UIMultiSummary/BtnOK");
     WaitForTransition();
     EXPECT_EQ(Scene(), KyScenes::MainMenu);
-    EXPECT_EQ(Profile().Gold(), 5037);
+    EXPECT_EQ(Profile().Gold(), 5040);
 
     Enter(KyScenes::Multi);
     At(0).uncollectedGold = 7;
     At(1).uncollectedGold = 30;
     Enter(KyScenes::MainMenu);
-    EXPECT_EQ(Profile().Gold(), 5074);
+    EXPECT_EQ(Profile().Gold(), 5077);
     Enter(KyScenes::Multi);
     At(2).uncollectedGold = 100;
     At(3).uncollectedGold = 400;
     Reboot();
-    EXPECT_EQ(Profile().Gold(), 5574);
+    EXPECT_EQ(Profile().Gold(), 5577);
 }
 
 TEST_F(SharedTable, LeavingCancelsAGunSwapAndFreesTheFinger) {
