@@ -85,6 +85,17 @@ TEST_F(FreeGoldTest, OnlyAPoorPlayerIsRemindedOfTheHourlyGold) {
     EXPECT_EQ(planned[1].repeatingInterval, 0);
 }
 
+// After the clock was set back, a day or more may be left, and every hour of it shows.
+TEST_F(FreeGoldTest, TheHourlyCountdownShowsAllTheHoursLeft) {
+    Boot();
+    for (const auto& [hoursBack, shown] : {std::pair{23, "24:59:"}, std::pair{72, "73:59:"}}) {
+        Profile().SetLastTimeHourly(Time::Now().AddHours(hoursBack).ticks);
+        Enter(KyScenes::Single);
+        EXPECT_THAT(TextAt("HourlyGold/Time"), testing::StartsWith(shown)) << hoursBack;
+        Enter(KyScenes::MainMenu);
+    }
+}
+
 TEST_F(FreeGoldTest, AMorningGiftIsPaidOnceAndTheNextIsDueAtNoonTomorrow) {
     Boot();
     Profile().SetCurrentDayBonus(2);

@@ -98,7 +98,7 @@ void KyHourlyGoldController::UpdateText() {
         return;
     }
     remainTime = totalTime - elapsedTime;
-    const std::chrono::hh_mm_ss left(std::chrono::floor<std::chrono::seconds>(remainTime) % 24h);
+    const std::chrono::hh_mm_ss left(std::chrono::floor<std::chrono::seconds>(remainTime));
     label->SetText(fmt::format("{}:{:02}:{:02}", left.hours().count(), left.minutes().count(), left.seconds().count()));
 }
 
