@@ -1,7 +1,11 @@
 #include "profile/player_profile.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "framework/constants.h"
@@ -88,6 +92,27 @@ KyPlayerProfile::Meters ToMeters(const Json& object) {
         if (meter.is_number_integer()) meters[bet] = meter.get<std::int64_t>();
     }
     return meters;
+}
+
+// No value the game stores nests this deep: the power-up meters, the deepest, are an object in the group's object.
+constexpr int kDeepest = 8;
+
+// The group's members, less those that nest deeper than kDeepest, whose keys are added to `tooDeep`. The parse takes
+// any depth, and what is left can be written out again without running out of stack.
+Json ParseGroup(std::string_view text, std::vector<std::string>& tooDeep) {
+    std::string member;
+    const auto keep = [&](int depth, Json::parse_event_t event, Json& parsed) {
+        using enum Json::parse_event_t;
+        if (depth == 1 && event == key) member = parsed.get<std::string>();
+        if ((event != object_start && event != array_start) || depth < kDeepest) return true;
+        if (tooDeep.empty() || tooDeep.back() != member) tooDeep.push_back(member);
+        return false;
+    };
+    Json group = Json::parse(text, keep, false);
+    if (group.is_object()) {
+        for (const std::string& key : tooDeep) group.erase(key);
+    }
+    return group;
 }
 
 struct ToJson {
@@ -195,10 +220,22 @@ void KyPlayerProfile::InitGroupInfo() {
     for (const Key& key : kKeys) propGroup_[key.prop] = key.group;
 }
 
-// A group that cannot be read starts empty; its stored text stays until one of its keys is written.
+// A group that cannot be read starts empty. Before the store is next written, a copy of it is kept.
 void KyPlayerProfile::GetGroup(std::string_view group) {
-    Json stored = Json::parse(dataStream_->Get(group, "").value_or(""), nullptr, false);
-    (*data_)[group] = stored.is_object() ? std::move(stored) : Json::object();
+    Json& values = (*data_)[group] = Json::object();
+    const std::optional<std::string> text = dataStream_->Get(group, "");
+    if (text && text->empty()) return;
+    std::vector<std::string> tooDeep;
+    Json stored = text ? ParseGroup(*text, tooDeep) : Json();
+    if (!stored.is_object()) {
+        return dataStream_->KeepOriginal(
+            fmt::format("[Profile] The saved {} cannot be read, and starts afresh.", group));
+    }
+    values = std::move(stored);
+    if (!tooDeep.empty()) {
+        dataStream_->KeepOriginal(fmt::format("[Profile] The saved {} nests too deep under \"{}\", which is left out.",
+                                              group, fmt::join(tooDeep, "\", \"")));
+    }
 }
 
 void KyPlayerProfile::SetGroup(std::string_view group) {
@@ -225,7 +262,14 @@ std::int64_t KyPlayerProfile::GetWhole(std::string_view prop) const {
     const Json* stored = FindStored(prop);
     if (!stored) return key.defaultValue;
     if (key.form == Form::Bool) return stored->is_boolean() ? stored->get<bool>() : key.defaultValue;
-    return stored->is_number_integer() ? key.Mask(stored->get<std::int64_t>()) : key.defaultValue;
+    if (!stored->is_number_integer()) return key.defaultValue;
+    const std::int64_t value = key.Mask(stored->get<std::int64_t>());
+    return key.rules & kNeverNegative ? std::max<std::int64_t>(value, 0) : value;
+}
+
+int KyPlayerProfile::GetInt(std::string_view prop) const {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<std::int64_t>(GetWhole(prop), Limits::min(), Limits::max()));
 }
 
 void KyPlayerProfile::SetWhole(std::string_view prop, std::int64_t value) {

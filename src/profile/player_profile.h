@@ -137,10 +137,11 @@ private:
     Routine OnSaveInterval();
 
     const nlohmann::json* FindStored(std::string_view prop) const;
-    // An integer or a boolean, by the key's own rules of default, form and masking.
+    // An integer or a boolean, by the key's own rules of default, form, masking and sign.
     std::int64_t GetWhole(std::string_view prop) const;
     void SetWhole(std::string_view prop, std::int64_t value);
-    int GetInt(std::string_view prop) const { return static_cast<int>(GetWhole(prop)); }
+    // Clamped to the range of an int.
+    int GetInt(std::string_view prop) const;
     float GetFloat(std::string_view prop) const;
     std::string GetText(std::string_view prop) const;
 

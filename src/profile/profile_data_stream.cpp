@@ -21,6 +21,10 @@ std::optional<std::string> KyProfileDataStream::Get(std::string_view key, std::s
     return Decrypt(raw);
 }
 
+void KyProfileDataStream::KeepOriginal(std::string why) {
+    Log::Warning("{}", why);
+}
+
 std::string KyProfileDataStream::Encrypt(std::string_view value) const {
     try {
         return Encryption::EncryptWithChecksum(value, SystemHelper::DeviceUniqueID());
@@ -48,6 +52,10 @@ std::string KyProfileDataStream_Internal::RawGet(std::string_view key, std::stri
 
 void KyProfileDataStream_Internal::Flush() {
     if (hasChanged_ && Engine::Get().devices.preferences.Save()) hasChanged_ = false;
+}
+
+void KyProfileDataStream_Internal::KeepOriginal(std::string why) {
+    Engine::Get().devices.preferences.KeepOriginal(std::move(why));
 }
 
 void KyProfileDataStream_Network::RawSet(std::string_view key, std::string value) {

@@ -21,6 +21,9 @@ public:
     virtual void RawSet(std::string_view /*key*/, std::string /*value*/) {}
     virtual std::string RawGet(std::string_view /*key*/, std::string_view /*defaultValue*/) { return {}; }
     virtual void Flush() {}
+    // Says why what is stored cannot all be read. This base logs it; a stream that can also keeps a copy of the store
+    // as it was before it is next written.
+    virtual void KeepOriginal(std::string why);
 
     // Empty on failure.
     virtual std::string Encrypt(std::string_view value) const;
@@ -39,6 +42,7 @@ public:
     std::string RawGet(std::string_view key, std::string_view defaultValue) override;
     // Writes the store if anything was set. After a failed write the next call tries again.
     void Flush() override;
+    void KeepOriginal(std::string why) override;
 
     bool HasChanged() const { return hasChanged_; }
 

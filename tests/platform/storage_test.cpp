@@ -4,7 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <filesystem>
+#include <regex>
 
 #include "platform/services.h"
 #include "platform/startup_error.h"
@@ -23,6 +26,35 @@ constexpr Services::Reach kEverywhere = Services::Reach::Everywhere;
 
 class Storage : public testing::Test {
 protected:
+    struct Copy {
+        std::string path;
+        std::string content;
+    };
+
+    // The names in the folder, in order.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::ranges::sort(names);
+        return names;
+    }
+
+    // The copies of the saved game that have been kept, which are then removed. A folder's content is its name.
+    std::vector<Copy> TakeCopies() const {
+        std::vector<Copy> copies;
+        for (const std::string& name : Names()) {
+            static const std::regex kDated(R"(prefs-\d{4}-\d\d-\d\d-\d{6}(-\d+)?\.json)");
+            if (!std::regex_match(name, kDated)) continue;
+            const std::string path = folder.File(name);
+            const bool isFolder = std::filesystem::is_directory(path);
+            copies.push_back({path, isFolder ? "a folder" : folder.Read(name)});
+            std::filesystem::remove_all(path);
+        }
+        return copies;
+    }
+
     test::TempFolder folder;
     test::LogCapture log;
     const std::string prefs = folder.File("prefs.json");
@@ -95,20 +127,71 @@ TEST_F(Storage, AKillInTheMiddleOfASaveLosesNoFinishedSave) {
     EXPECT_THAT(log.lines, ElementsAre());
 }
 
-TEST_F(Storage, DamagedPreferencesAreEachSetAsideWhole) {
-    const std::vector<std::string> damaged = {R"({"gold": 1)",       "", "[1]", R"({"a": 1.5})", R"({"a": {}})",
-                                              R"({"a": 2147483648})"};
-    for (std::size_t i = 0; i < damaged.size(); ++i) {
-        SCOPED_TRACE(damaged[i]);
-        folder.Write("prefs.json", damaged[i]);
+TEST_F(Storage, AnUnreadableFileIsKeptAsItWasBeforeItIsFirstReplaced) {
+    for (const char* damaged : {R"({"gold": 1)", "", "[1]", "a folder"}) {
+        SCOPED_TRACE(damaged);
+        std::filesystem::remove_all(prefs);
+        if (damaged == std::string_view("a folder")) {
+            folder.Write("prefs.json/inside", "");
+        } else {
+            folder.Write("prefs.json", damaged);
+        }
         FilePreferences store(prefs);
+        EXPECT_FALSE(store.HasKey("gold"));
+        EXPECT_THAT(TakeCopies(), ElementsAre());
+
         store.SetInt("fresh", 1);
         EXPECT_TRUE(store.Save());
-        EXPECT_EQ(log.lines.size(), i + 1);
+        const std::vector<Copy> copies = TakeCopies();
+        ASSERT_THAT(copies, ElementsAre(testing::Field(&Copy::content, damaged)));
+        EXPECT_THAT(log.lines, ElementsAre(fmt::format("{} cannot be read, and the game starts afresh. The saved "
+                                                       "game as it was is kept as {}",
+                                                       prefs, copies[0].path)));
+        EXPECT_EQ(FilePreferences(prefs).GetInt("fresh"), 1);
+        log.lines.clear();
     }
-    for (std::size_t i = 0; i < damaged.size(); ++i) {
-        EXPECT_EQ(folder.Read(i == 0 ? "prefs.json.damaged" : fmt::format("prefs.json.damaged-{}", i + 1)), damaged[i]);
+}
+
+TEST_F(Storage, ValuesOfAnotherKindAreLeftOutAndTheRestIsKept) {
+    for (const char* odd : {"1.5", "true", "null", "{}", "5000000000"}) {
+        SCOPED_TRACE(odd);
+        const std::string text = fmt::format(R"({{"gold": 7, "odd": {}, "name": "Cá"}})", odd);
+        folder.Write("prefs.json", text);
+        FilePreferences store(prefs);
+        EXPECT_EQ(store.GetInt("gold"), 7);
+        EXPECT_EQ(store.GetString("name"), "Cá");
+        EXPECT_FALSE(store.HasKey("odd"));
+
+        store.SetInt("gold", 8);
+        EXPECT_TRUE(store.Save());
+        const std::vector<Copy> copies = TakeCopies();
+        ASSERT_THAT(copies, ElementsAre(testing::Field(&Copy::content, text)));
+        EXPECT_THAT(log.lines, ElementsAre(fmt::format(R"({} holds values that are neither texts nor whole numbers, )"
+                                                       R"(under "odd". They are left out, and the rest is kept. The )"
+                                                       "saved game as it was is kept as {}",
+                                                       prefs, copies[0].path)));
+        EXPECT_EQ(FilePreferences(prefs).GetInt("gold"), 8);
+        log.lines.clear();
     }
+}
+
+// Neither a link nor a folder that someone has put where a save might write first is followed or in the way, and what
+// an unfinished save left is cleared away.
+TEST_F(Storage, ASaveGoesRoundWhateverLiesBesideTheFile) {
+    const std::string outside = folder.Write("outside", "untouched");
+    ASSERT_EQ(symlink(outside.c_str(), (prefs + ".tmp").c_str()), 0);
+    ASSERT_EQ(symlink(outside.c_str(), (prefs + ".tmp-planted").c_str()), 0);
+    folder.Write("prefs.json.tmp-folder/inside", "");
+    folder.Write("prefs.json.tmp-Ab12Cd", R"({"gold": 3})");
+
+    FilePreferences store(prefs);
+    store.SetInt("gold", 2);
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(FilePreferences(prefs).GetInt("gold"), 2);
+    EXPECT_EQ(folder.Read("outside"), "untouched");
+    EXPECT_THAT(Names(), ElementsAre("outside", "prefs.json", "prefs.json.tmp", "prefs.json.tmp-folder",
+                                     "prefs.json.tmp-planted"));
+    EXPECT_THAT(log.lines, ElementsAre());
 }
 
 TEST_F(Storage, AFullDiskLeavesTheLastSaveIsLoggedOnceAndIsTriedAgain) {
@@ -141,10 +224,10 @@ TEST_F(Storage, AReadOnlyFolderStopsNothingAndItsDamagedFileIsNeverOverwritten) 
         store.emplace(prefs);
         store->SetInt("gold", 2);
         EXPECT_FALSE(store->Save());
-        EXPECT_THAT(log.lines, testing::Contains(HasSubstr("Cannot save")));
+        EXPECT_THAT(log.lines, testing::Contains(HasSubstr("Cannot keep a copy of " + prefs)));
     }
     EXPECT_TRUE(store->Save());
-    EXPECT_EQ(folder.Read("prefs.json.damaged"), "damaged");
+    EXPECT_THAT(TakeCopies(), ElementsAre(testing::Field(&Copy::content, "damaged")));
 }
 
 TEST_F(Storage, ASecondCopyIsRefusedOnlyWhileTheFirstRuns) {

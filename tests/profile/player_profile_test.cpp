@@ -124,6 +124,8 @@ TEST_F(ProfileTest, AnUnreadableGroupStartsEmptyAndSparesTheOthers) {
     store.SetString("item", kItemVector);
     for (const std::string& text : unreadable) {
         store.SetString("settings", text);
+        store.Save();
+        log.clear();
         KyPlayerProfile& profile = Load();
         EXPECT_TRUE(profile.Music()) << text;
         EXPECT_EQ(profile.Nuke(), 2);
@@ -132,8 +134,55 @@ TEST_F(ProfileTest, AnUnreadableGroupStartsEmptyAndSparesTheOthers) {
         profile.SetMusic(false);
         EXPECT_EQ(store.GetString("settings"), good);
         EXPECT_EQ(store.GetString("item"), kItemVector);
+
+        // The copy is kept as the store is written, and the group that cannot be read is named with it.
+        profile.ForceSave();
+        ASSERT_FALSE(store.copies.empty());
+        EXPECT_EQ(std::get<std::string>(store.copies.back().at("settings")), text);
+        EXPECT_THAT(log, testing::ElementsAre(fmt::format("[Profile] The saved settings cannot be read, and starts "
+                                                          "afresh. The saved game as it was is kept as copy {}",
+                                                          store.copies.size())));
     }
-    EXPECT_THAT(log, testing::IsEmpty());
+}
+
+// Kept masked in the store as they are, from a game of another version or a hand that changed them.
+TEST_F(ProfileTest, NumbersOutOfTheirRangeAreReadWithinIt) {
+    constexpr std::int64_t kMask = 3125119653527549784 ^ 1234;
+    const std::tuple<const char*, std::int64_t, std::string> stored[] = {
+        {"gold", -5, "0"},           {"gold", 5'000'000'000, "2147483647"},
+        {"diamond", -1, "0"},        {"countingShowRating", -3, "0"},
+        {"dateTurnOffAds", -7, "0"}, {"xp", -9, "-9"},
+    };
+    for (const auto& [key, value, read] : stored) {
+        store.SetString("basic", Sealed(fmt::format(R"({{"{}":{}}})", key, value ^ kMask)));
+        EXPECT_EQ(Load().GetByName(key), read) << key << " " << value;
+    }
+}
+
+// Nothing the game writes nests beyond the power-up meters, and what does is dropped before it is written out again.
+TEST_F(ProfileTest, AGroupNestedDeeplyIsReadWithoutWhatNests) {
+    const std::string deep = std::string(300'000, '[') + std::string(300'000, ']');
+    store.SetString("item", Sealed(R"({"nuke":2,"deep":)" + deep + R"(,"lightning":4})"));
+    const std::string deepQuest = Sealed(deep);
+    store.SetString("quest", deepQuest);
+    store.Save();
+    KyPlayerProfile& profile = Load();
+    EXPECT_EQ(profile.Nuke(), 2);
+    EXPECT_EQ(profile.Lightning(), 4);
+    EXPECT_EQ(profile.QuestDailyCounter(), 0);
+
+    profile.SetNuke(3);
+    profile.SetQuestDailyCounter(1);
+    profile.ForceSave();
+    EXPECT_EQ(store.GetString("item"), Sealed(R"({"lightning":4,"nuke":3})"));
+    ASSERT_EQ(store.copies.size(), 1u);
+    EXPECT_TRUE(std::get<std::string>(store.copies[0].at("quest")) == deepQuest);
+    EXPECT_THAT(log,
+                testing::ElementsAre(
+                    "[Profile] The saved quest cannot be read, and starts afresh. The saved game as it was is "
+                    "kept as copy 1",
+                    R"([Profile] The saved item nests too deep under "deep", which is left out. The saved game as )"
+                    "it was is kept as copy 1"));
 }
 
 TEST_F(ProfileTest, AValueOfTheWrongFormReadsAsTheDefault) {

@@ -8,6 +8,7 @@
 #include "play/driver.h"
 #include "play/monkey.h"
 #include "profile/player_profile.h"
+#include "profile/system_helper.h"
 #include "support/sandbox.h"
 
 namespace sb::play {
@@ -100,6 +101,42 @@ TEST_P(BadDataFolder, StopsNoFirstStartAndIsCaughtUpWithOnceMended) {
     disk.Write("seabrawl/prefs.json", saved);
     Restart();
     EXPECT_EQ(Xp(), xp);
+}
+
+// As when the machine's identifier changes: no group can be read, and each is named with the copy before any is lost.
+TEST(ForeignSave, IsKeptWholeBeforeItIsFirstReplaced) {
+    const test::TempFolder home;
+    const test::LogCapture log;
+    std::optional<Driver> game;
+    const auto start = [&](std::string_view deviceId) {
+        game.reset();
+        const Options options{.dataHome = home.Path(), .settings = fmt::format(R"({{"deviceId": "{}"}})", deviceId)};
+        // The key is made once in a process, as in the game.
+        game.emplace(options, [](Engine& engine) {
+            SystemHelper::ComputeDeviceUniqueID();
+            Driver::StartGame(engine);
+        });
+        GoHome(*game);
+    };
+    start("the-first-one");
+    KyPlayerProfile::Instance().SetGold(777);
+    game.reset();
+    const std::string foreign = home.Read("seabrawl/prefs.json");
+    ASSERT_THAT(foreign, HasSubstr("basic"));
+
+    start("another-one");
+    EXPECT_EQ(KyPlayerProfile::Instance().Gold(), 50);
+    game->Wait(4);
+    std::vector<std::string> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(home.File("seabrawl"))) {
+        if (entry.path().filename().string().starts_with("prefs-")) copies.push_back(entry.path().string());
+    }
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(home.Read(copies[0].substr(home.Path().size() + 1)), foreign);
+    EXPECT_THAT(log.lines, testing::Contains("[Profile] The saved basic cannot be read, and starts afresh. The saved "
+                                             "game as it was is kept as " +
+                                             copies[0]));
+    EXPECT_NE(home.Read("seabrawl/prefs.json"), foreign);
 }
 
 INSTANTIATE_TEST_SUITE_P(, BadDataFolder, testing::Values(Fault::Full, Fault::ReadOnly),

@@ -205,7 +205,7 @@ run_kills() {
         sleep "$(printf '0.%03d' $((RANDOM % 300)))"
         kill -KILL $victim || fail "kill $round: the game had ended by itself"
         wait $victim 2>/dev/null || true
-        [ ! -e seabrawl/prefs.json.tmp ] || ((++mid_save))
+        ! compgen -G "seabrawl/prefs.json.tmp-*" >/dev/null || ((++mid_save))
 
         saved=$(lines "$loaded" "$loaded" | cat - victim.out | tail -n 2 | head -n 1)
         lines 'until scene == MainMenu' 'print profile.xp' "expect profile.xp >= $saved" | play "$release" load --data .

@@ -1,5 +1,7 @@
 #include "support/test_devices.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -20,6 +22,11 @@ bool TestPreferences::Write(const Values& values) {
     saved = values;
     ++writes;
     return true;
+}
+
+std::optional<std::string> TestPreferences::CopyOriginal() {
+    copies.push_back(saved);
+    return fmt::format("copy {}", copies.size());
 }
 
 AudioDevice::Voice TestAudio::Play(std::string_view clip, float /*volume*/, bool /*loop*/) {

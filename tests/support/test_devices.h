@@ -29,9 +29,12 @@ public:
     Values saved;
     int writes = 0;
     bool failsToWrite = false;
+    // What was saved, each time a copy was asked for.
+    std::vector<Values> copies;
 
 private:
     bool Write(const Values& values) override;
+    std::optional<std::string> CopyOriginal() override;
 };
 
 // A voice plays until it is stopped, or the test takes it out of `playing`.

@@ -1,5 +1,7 @@
 #include "engine/devices/preferences.h"
 
+#include "engine/core/log.h"
+
 namespace sb {
 namespace {
 
@@ -38,8 +40,20 @@ void Preferences::Set(std::string_view key, Values::mapped_type value) {
 bool Preferences::Save() {
     if (!changed_) return true;
     ++revision_;
+    if (!reasonsToKeepTheOriginal_.empty()) {
+        const std::optional<std::string> copy = CopyOriginal();
+        if (!copy) return false;
+        for (const std::string& why : reasonsToKeepTheOriginal_) {
+            Log::Warning("{} The saved game as it was is kept as {}", why, *copy);
+        }
+        reasonsToKeepTheOriginal_.clear();
+    }
     changed_ = !Write(values_);
     return !changed_;
+}
+
+void Preferences::KeepOriginal(std::string why) {
+    reasonsToKeepTheOriginal_.push_back(std::move(why));
 }
 
 }  // namespace sb

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace sb {
 
-// The key-value store that survives a restart. This base keeps the values; a subclass gives them a home.
+// The key-value store that survives a restart. This base keeps the values; a subclass gives them a home, and keeps
+// what it could not read.
 class Preferences {
 public:
     using Values = std::map<std::string, std::variant<int, std::string>, std::less<>>;
@@ -23,17 +26,23 @@ public:
 
     // Writes the store if it has changed. After a failure it is still changed, so the next call tries again.
     bool Save();
+    // Before the next write replaces the store, a copy of it as it was first read is kept beside it, and `why` is
+    // logged with the copy's name. No write is made until the copy is.
+    void KeepOriginal(std::string why);
     // Moves on with every value set and every write of the store.
     unsigned Revision() const { return revision_; }
 
 protected:
     virtual bool Write(const Values& values) = 0;
+    // Keeps the store as it was first read; the copy's name, or nothing when it cannot be made.
+    virtual std::optional<std::string> CopyOriginal() = 0;
 
     Values values_;
 
 private:
     void Set(std::string_view key, Values::mapped_type value);
 
+    std::vector<std::string> reasonsToKeepTheOriginal_;
     bool changed_ = false;
     unsigned revision_ = 0;
 };

@@ -7,7 +7,9 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 namespace sb {
 namespace {
@@ -16,16 +18,42 @@ std::error_code LastError() {
     return {errno, std::generic_category()};
 }
 
-std::error_code WriteAndSync(const std::string& path, std::string_view content) {
-    const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR));
-    if (!file.IsOpen()) return LastError();
-    while (!content.empty()) {
-        const ssize_t written = write(file.Get(), content.data(), content.size());
-        if (written < 0 && errno != EINTR) return LastError();
-        if (written > 0) content.remove_prefix(static_cast<std::size_t>(written));
+constexpr std::string_view kUnfinished = ".tmp-";
+
+// A new file under a name that nothing else has, made beside the target and filled. Whatever was left or planted at
+// another name, a link or a folder, is neither followed nor in the way.
+class NewFile {
+public:
+    explicit NewFile(const std::string& target) : name_(target + std::string(kUnfinished) + "XXXXXX") {}
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+    ~NewFile() {
+        if (made_ && !kept_) unlink(name_.c_str());
     }
-    return fsync(file.Get()) == 0 ? std::error_code() : LastError();
-}
+
+    std::error_code Fill(std::string_view content) {
+        const FileDescriptor file(mkostemp(name_.data(), O_CLOEXEC));
+        if (!file.IsOpen()) return LastError();
+        made_ = true;
+        while (!content.empty()) {
+            const ssize_t written = write(file.Get(), content.data(), content.size());
+            if (written < 0 && errno != EINTR) return LastError();
+            if (written > 0) content.remove_prefix(static_cast<std::size_t>(written));
+        }
+        return fsync(file.Get()) == 0 ? std::error_code() : LastError();
+    }
+
+    std::error_code RenameTo(const std::string& target) {
+        if (std::rename(name_.c_str(), target.c_str()) != 0) return LastError();
+        kept_ = true;
+        return {};
+    }
+
+private:
+    std::string name_;
+    bool made_ = false;
+    bool kept_ = false;
+};
 
 std::filesystem::path FolderOf(const std::string& path) {
     return std::filesystem::path(path).parent_path();
@@ -64,20 +92,27 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 }
 
 std::error_code WriteFileAtomically(const std::string& path, std::string_view content) {
-    const std::string temporary = path + ".tmp";
-    std::error_code error = WriteAndSync(temporary, content);
+    std::optional<NewFile> file(std::in_place, path);
+    std::error_code error = file->Fill(content);
     // The folder could not be made at the start, or has been removed since.
     if (error == std::errc::no_such_file_or_directory) {
         std::filesystem::create_directories(FolderOf(path), error);
-        if (!error) error = WriteAndSync(temporary, content);
+        file.emplace(path);
+        if (!error) error = file->Fill(content);
     }
-    if (!error && std::rename(temporary.c_str(), path.c_str()) != 0) error = LastError();
-    if (error) {
-        unlink(temporary.c_str());
-    } else {
-        SyncFolderOf(path);
-    }
+    if (!error) error = file->RenameTo(path);
+    if (!error) SyncFolderOf(path);
     return error;
+}
+
+void RemoveUnfinishedWrites(const std::string& path) {
+    const std::string prefix = std::filesystem::path(path).filename().string() + std::string(kUnfinished);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(FolderOf(path), error)) {
+        const std::string name = entry.path().filename().string();
+        const bool made = entry.symlink_status(error).type() == std::filesystem::file_type::regular;
+        if (made && name.starts_with(prefix)) unlink(entry.path().c_str());
+    }
 }
 
 }  // namespace sb

@@ -12,9 +12,11 @@ bool PathExists(const std::string& path);
 
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
-// Writes a temporary file, syncs it and renames it over the target: whenever the process or the machine stops, the
-// target is the old file or the new one, whole.
+// Writes a new file of a name of its own beside the target, syncs it and renames it over the target: whenever the
+// process or the machine stops, the target is the old file or the new one, whole.
 std::error_code WriteFileAtomically(const std::string& path, std::string_view content);
+// Removes what writes of that file left when they were cut short.
+void RemoveUnfinishedWrites(const std::string& path);
 
 // An open file descriptor, closed with its owner.
 class FileDescriptor {

@@ -1,9 +1,15 @@
 #include "platform/storage/file_preferences.h"
 
+#include <fmt/ranges.h>
+
+#include <array>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "platform/storage/disk.h"
@@ -18,8 +24,9 @@ bool IsInt(const Json& value) {
     return value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
 }
 
-std::optional<Preferences::Values> ReadValues(const std::string& path) {
-    const Json json = Json::parse(ReadWholeFile(path).value_or(""), nullptr, false);
+// The texts and the whole numbers that fit an int. The keys of other values are added to `odd`.
+std::optional<Preferences::Values> ReadValues(const std::string& text, std::vector<std::string>& odd) {
+    const Json json = Json::parse(text, nullptr, false);
     if (!json.is_object()) return std::nullopt;
     Preferences::Values values;
     for (const auto& [key, value] : json.items()) {
@@ -28,7 +35,7 @@ std::optional<Preferences::Values> ReadValues(const std::string& path) {
         } else if (IsInt(value)) {
             values.emplace(key, value.get<int>());
         } else {
-            return std::nullopt;
+            odd.push_back(key);
         }
     }
     return values;
@@ -40,31 +47,62 @@ std::string ToText(const Preferences::Values& values) {
     return json.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
+// A free name beside the file, with the local date and time: prefs-2027-01-05-115930.json, or else
+// prefs-2027-01-05-115930-2.json and on.
+std::string DatedNameBeside(const std::string& path) {
+    const std::filesystem::path file(path);
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::array<char, 32> date{};
+    std::strftime(date.data(), date.size(), "%Y-%m-%d-%H%M%S", &local);
+    const std::string stem = fmt::format("{}-{}", (file.parent_path() / file.stem()).string(), date.data());
+    const std::string extension = file.extension().string();
+    std::string name = stem + extension;
+    for (int number = 2; PathExists(name); ++number) name = fmt::format("{}-{}{}", stem, number, extension);
+    return name;
+}
+
 }  // namespace
 
 FilePreferences::FilePreferences(std::string path) : path_(std::move(path)) {
+    RemoveUnfinishedWrites(path_);
     if (!PathExists(path_)) return;
-    if (auto values = ReadValues(path_)) {
-        values_ = std::move(*values);
-    } else if (const std::error_code error = SetAsideUnreadableFile()) {
-        Log::Warning("{} can be neither read nor set aside: {}", path_, error.message());
+    original_ = ReadWholeFile(path_);
+    std::vector<std::string> odd;
+    std::optional<Values> values = original_ ? ReadValues(*original_, odd) : std::nullopt;
+    if (!values) {
+        KeepOriginal(fmt::format("{} cannot be read, and the game starts afresh.", path_));
+        return;
+    }
+    values_ = std::move(*values);
+    if (!odd.empty()) {
+        KeepOriginal(
+            fmt::format("{} holds values that are neither texts nor whole numbers, under \"{}\". They are left "
+                        "out, and the rest is kept.",
+                        path_, fmt::join(odd, "\", \"")));
     }
 }
 
-std::error_code FilePreferences::SetAsideUnreadableFile() {
-    std::string aside = path_ + ".damaged";
-    for (int number = 2; PathExists(aside); ++number) aside = fmt::format("{}.damaged-{}", path_, number);
-    unreadableFileInTheWay_ = std::rename(path_.c_str(), aside.c_str()) != 0 && errno != ENOENT;
-    if (unreadableFileInTheWay_) return {errno, std::generic_category()};
-    Log::Warning("{} cannot be read. It is kept as {}, and the game starts afresh.", path_, aside);
-    return {};
+bool FilePreferences::Write(const Values& values) {
+    return Report("save", WriteFileAtomically(path_, ToText(values)));
 }
 
-bool FilePreferences::Write(const Values& values) {
+// A copy when the file could be read; otherwise whatever stands at its name is moved out of the way.
+std::optional<std::string> FilePreferences::CopyOriginal() {
+    const std::string copy = DatedNameBeside(path_);
     std::error_code error;
-    if (unreadableFileInTheWay_) error = SetAsideUnreadableFile();
-    if (!error) error = WriteFileAtomically(path_, ToText(values));
-    if (error && error != lastError_) Log::Warning("Cannot save {}: {}", path_, error.message());
+    if (original_) {
+        error = WriteFileAtomically(copy, *original_);
+    } else if (std::rename(path_.c_str(), copy.c_str()) != 0 && errno != ENOENT) {
+        error = {errno, std::generic_category()};
+    }
+    if (!Report("keep a copy of", error)) return std::nullopt;
+    return copy;
+}
+
+bool FilePreferences::Report(std::string_view doing, std::error_code error) {
+    if (error && error != lastError_) Log::Warning("Cannot {} {}: {}", doing, path_, error.message());
     lastError_ = error;
     return !error;
 }

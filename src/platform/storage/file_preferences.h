@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -7,18 +8,21 @@
 
 namespace sb {
 
-// Preferences in a file: one flat JSON object of texts and integers. A file that cannot be read is set aside under
-// another name, never overwritten.
+// Preferences in a file: one flat JSON object of texts and integers. What cannot be read is left out, and the file as
+// it was is kept under another name before it is first overwritten.
 class FilePreferences final : public Preferences {
 public:
     explicit FilePreferences(std::string path);
 
 private:
     bool Write(const Values& values) override;
-    std::error_code SetAsideUnreadableFile();
+    std::optional<std::string> CopyOriginal() override;
+    // Logs an error once for as long as it lasts. True when there is none.
+    bool Report(std::string_view doing, std::error_code error);
 
     std::string path_;
-    bool unreadableFileInTheWay_ = false;
+    // The file's bytes as they were read; nothing when it could not be read at all.
+    std::optional<std::string> original_;
     // A save that keeps failing for one reason is logged once.
     std::error_code lastError_;
 };
