@@ -31,6 +31,34 @@ void PrintUsage(std::FILE* to, std::string_view program, std::span<const Switch>
     std::fputs(fmt::format(kUsage, program.substr(program.rfind('/') + 1), lines).c_str(), to);
 }
 
+// Breaks lines at spaces, as the system's message box does not.
+std::string Wrapped(std::string_view text, std::size_t width) {
+    std::string wrapped;
+    std::size_t lineStart = 0;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        const std::string_view word = text.substr(start, end - start);
+        if (start > 0) {
+            const bool fits = wrapped.size() - lineStart + 1 + std::min(word.find('\n'), word.size()) <= width;
+            wrapped += fits ? ' ' : '\n';
+            if (!fits) lineStart = wrapped.size();
+        }
+        wrapped += word;
+        if (const std::size_t lineEnd = wrapped.rfind('\n'); lineEnd != std::string::npos && lineEnd >= lineStart) {
+            lineStart = lineEnd + 1;
+        }
+        start = end + 1;
+    }
+    return wrapped;
+}
+
+// A player who has started the game from the desktop has no terminal to read the log in. Where there is no display,
+// nothing is shown and nothing waits.
+void ShowStartupError(std::string_view text) {
+    const std::string message = Wrapped(fmt::format("Sea Brawl cannot start.\n\n{}", text), 72);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Sea Brawl", message.c_str(), nullptr);
+}
+
 void Play(bool fullscreen, const std::function<void(Engine&)>& setUp) {
     WindowInput::CatchQuitSignals();
     Services services(DataFolder::UsersDataHome(), Services::Reach::Everywhere);
@@ -75,6 +103,7 @@ int RunApplication(int argc, char** argv, const std::function<void(Engine&)>& se
         Play(fullscreen, setUp);
     } catch (const StartupError& error) {
         Log::Error("{}", error.what());
+        ShowStartupError(error.what());
         status = kCannotRun;
     }
     SDL_Quit();

@@ -80,5 +80,33 @@ TEST_F(Program, SaysWhyItCannotRun) {
     expectRefusal("seabrawl", 1, "settings.json is not valid JSON");
 }
 
+// On a display of its own, the reason waits in a box until the player has read it.
+TEST_F(Program, ShowsWhyItCannotRunInABoxThatWaitsForTheEnterKey) {
+    folder.Write("seabrawl/settings.json", "{");
+    const test::Outcome outcome = Run(R"sh(
+        Xvfb -displayfd 3 -nolisten tcp 3>display 2>/dev/null & server=$!
+        for _ in $(seq 100); do [ -s display ] && break; sleep 0.1; done
+        export DISPLAY=:$(cat display)
+        seabrawl & game=$!
+        for _ in $(seq 100); do
+            for window in $(xdotool search --onlyvisible --class ''); do
+                [ "$(xdotool getwindowname "$window")" != "Sea Brawl" ] || box=$window
+            done
+            [ -z "$box" ] || break
+            sleep 0.1
+        done
+        sleep 1
+        kill -0 $game && [ -n "$box" ] && echo waiting
+        xdotool key --window "$box" Return
+        timeout 20 tail --pid=$game -f /dev/null
+        kill $game 2>/dev/null
+        wait $game; status=$?
+        kill $server
+        exit $status)sh");
+    EXPECT_EQ(outcome.status, 1) << outcome.errors;
+    EXPECT_EQ(outcome.output, "waiting\n");
+    EXPECT_THAT(outcome.errors, HasSubstr("settings.json is not valid JSON"));
+}
+
 }  // namespace
 }  // namespace sb
