@@ -108,10 +108,11 @@ std::error_code WriteFileAtomically(const std::string& path, std::string_view co
 void RemoveUnfinishedWrites(const std::string& path) {
     const std::string prefix = std::filesystem::path(path).filename().string() + std::string(kUnfinished);
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(FolderOf(path), error)) {
-        const std::string name = entry.path().filename().string();
-        const bool made = entry.symlink_status(error).type() == std::filesystem::file_type::regular;
-        if (made && name.starts_with(prefix)) unlink(entry.path().c_str());
+    for (std::filesystem::directory_iterator entry(FolderOf(path), error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code unknown;
+        const bool made = entry->symlink_status(unknown).type() == std::filesystem::file_type::regular;
+        if (made && entry->path().filename().string().starts_with(prefix)) unlink(entry->path().c_str());
     }
 }
 

@@ -90,6 +90,7 @@ bool FilePreferences::Write(const Values& values) {
 
 // A copy when the file could be read; otherwise whatever stands at its name is moved out of the way.
 std::optional<std::string> FilePreferences::CopyOriginal() {
+    if (keptAs_) return keptAs_;
     const std::string copy = DatedNameBeside(path_);
     std::error_code error;
     if (original_) {
@@ -98,7 +99,8 @@ std::optional<std::string> FilePreferences::CopyOriginal() {
         error = {errno, std::generic_category()};
     }
     if (!Report("keep a copy of", error)) return std::nullopt;
-    return copy;
+    original_.reset();
+    return keptAs_ = copy;
 }
 
 bool FilePreferences::Report(std::string_view doing, std::error_code error) {

@@ -21,8 +21,9 @@ private:
     bool Report(std::string_view doing, std::error_code error);
 
     std::string path_;
-    // The file's bytes as they were read; nothing when it could not be read at all.
+    // The file's bytes as they were read, until they are kept; nothing when it could not be read at all.
     std::optional<std::string> original_;
+    std::optional<std::string> keptAs_;
     // A save that keeps failing for one reason is logged once.
     std::error_code lastError_;
 };
