@@ -50,7 +50,12 @@ Template::Builder ReadFish(const Json& file) {
                             .firstPt = OnTable(capsule.at("first")),
                             .lastPt = OnTable(capsule.at("last")),
                             .radius = capsule.at("radius")});
+        // Nothing could hit it, and every shot at it would be lost.
+        if (!(capsules.back().radius >= 0)) {
+            throw std::invalid_argument("the radius of its capsule \"" + capsules.back().name + "\" is below 0");
+        }
     }
+    if (capsules.empty()) throw std::invalid_argument("it has no capsules");
     const std::string spriteName = file.at("sprite");
     const float speed = file.at("speed");
     if (speed <= 0) throw std::invalid_argument("a fish without speed would never leave");
@@ -93,6 +98,7 @@ Template::Builder ReadFormation(const Json& file) {
                          Named(kSpeeds, slot.value("speed", "parent")),
                          ReadEvents(slot)});
     }
+    if (slots.empty()) throw std::invalid_argument("it has no slots");
     const FGType type = Named(kTypes, file.value("type", "normal"));
     const FishSpeed speed = Named(kSpeeds, file.value("speed", "normal"));
     const std::vector<FGCustomEvent> events = ReadEvents(file);
@@ -120,7 +126,7 @@ void RegisterFolder(Resources& resources, const std::string& folder, Template::B
         try {
             return file ? read(*file) : nullptr;
         } catch (const std::exception& error) {
-            Log::Error("{}{} is faulty: {}", folder, name, error.what());
+            Log::Error("{}{}.json is left out: {}", folder, name, error.what());
             return nullptr;
         }
     });
