@@ -48,6 +48,10 @@ SpriteSheet ReadSprite(const std::string& name, const Json& entry, const Texture
     return sheet;
 }
 
+std::string PagePath(std::string_view atlas, std::size_t page) {
+    return fmt::format("atlases/{}/{}", atlas, page);
+}
+
 SpriteSheet WholeTexture(const std::string& name, const Texture& texture) {
     return {.name = name,
             .texture = &texture,
@@ -167,7 +171,10 @@ void Resources::ReadSpriteIndex() {
         texture.size = size;
         return texture;
     };
-    for (const auto& [name, size] : index->at("atlases").items()) addTexture("atlases/" + name, Pair(size));
+    // An atlas comes in pages, each a texture of its own.
+    for (const auto& [name, pages] : index->at("atlases").items()) {
+        for (std::size_t page = 0; page < pages.size(); ++page) addTexture(PagePath(name, page), Pair(pages.at(page)));
+    }
     for (const auto& [name, entry] : index->at("textures").items()) {
         Texture& texture = addTexture("textures/" + name, Pair(entry.at("size")));
         texture.repeats = entry.value("repeat", false);
@@ -175,8 +182,12 @@ void Resources::ReadSpriteIndex() {
         sprites_[name] = std::make_unique<SpriteSheet>(WholeTexture(name, texture));
     }
     for (const auto& [name, entry] : index->at("sprites").items()) {
-        const Texture& atlas = *textures_.at("atlases/" + entry.at("atlas").get<std::string>());
-        sprites_[name] = std::make_unique<SpriteSheet>(ReadSprite(name, entry, atlas));
+        const std::string page = PagePath(entry.at("atlas").get<std::string>(), entry.at("page").get<std::size_t>());
+        if (const Texture* atlas = Lookup(textures_, page)) {
+            sprites_[name] = std::make_unique<SpriteSheet>(ReadSprite(name, entry, *atlas));
+        } else {
+            ReportMissing(page + " for sprite " + name);
+        }
     }
 }
 
