@@ -263,9 +263,11 @@ void Resources::ReadSpriteIndex(const Json& index) {
     for (const auto& [name, entry] : index.at("textures").items()) {
         try {
             const Vec2 size = Pair(entry.at("size"));
+            const bool repeats = entry.value("repeat", false);
+            const bool opaque = entry.value("opaque", false);
             Texture& texture = addTexture("textures/" + name, size);
-            texture.repeats = entry.value("repeat", false);
-            texture.opaque = entry.value("opaque", false);
+            texture.repeats = repeats;
+            texture.opaque = opaque;
             sprites_[name] = std::make_unique<SpriteSheet>(WholeTexture(name, texture));
         } catch (const std::exception& error) {
             tell("texture", name, error);
