@@ -1,6 +1,10 @@
 #include "engine/resources.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/core/log.h"
 #include "engine/engine.h"
@@ -23,29 +27,81 @@ auto* Lookup(const Map& map, std::string_view key) {
     return found == map.end() ? nullptr : found->second.get();
 }
 
-Vec2 Pair(const Json& numbers, std::size_t first = 0) {
-    return {numbers.at(first).get<float>(), numbers.at(first + 1).get<float>()};
+// A number of the index, which a damaged one may have out of a float's range.
+float Number(const Json& number) {
+    const double value = number.get<double>();
+    if (!(std::abs(value) <= std::numeric_limits<float>::max())) throw std::out_of_range("a number is out of range");
+    return static_cast<float>(value);
 }
 
-// The index measures from a sprite's top left, the engine from its bottom left.
-SpriteSheet ReadSprite(const std::string& name, const Json& entry, const Texture& atlas) {
-    SpriteSheet sheet{.name = name, .texture = &atlas, .size = Pair(entry.at("size"))};
+int Whole(const Json& number) {
+    if (!number.is_number_integer()) throw std::invalid_argument("a count is not a whole number");
+    const auto value = number.get<std::int64_t>();
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+        throw std::out_of_range("a count is out of range");
+    }
+    return static_cast<int>(value);
+}
+
+Vec2 Pair(const Json& numbers, std::size_t first = 0) {
+    return {Number(numbers.at(first)), Number(numbers.at(first + 1))};
+}
+
+// The index measures from a sprite's top left, the engine from its bottom left. Throws what is wrong with the entry,
+// so that no frame is drawn from outside its page and no clip plays a frame that the sprite lacks.
+SpriteSheet ReadSprite(const std::string& name, const Json& entry, const Texture& page, std::string_view pageName) {
+    SpriteSheet sheet{.name = name, .texture = &page, .size = Pair(entry.at("size"))};
     const Vec2 pivot = Pair(entry.at("pivot"));
     sheet.pivot = {pivot.x, sheet.size.y - pivot.y};
     const Json border = entry.value("border", Json{0, 0, 0, 0});
     sheet.borderMin = {Pair(border).x, Pair(border, 2).y};
     sheet.borderMax = {Pair(border, 2).x, Pair(border).y};
+    if (!entry.contains("frames")) throw std::invalid_argument("it has no \"frames\"");
     for (const Json& frame : entry.at("frames")) {
         const Vec2 place = Pair(frame);
         const Vec2 size = Pair(frame, 2);
         const Vec2 offset = Pair(frame, 4);
+        const Vec2 end = place + size;
+        if (place.x < 0 || place.y < 0 || size.x < 0 || size.y < 0 || end.x > page.size.x || end.y > page.size.y) {
+            throw std::out_of_range(fmt::format("its frame {} lies outside {}", sheet.frames.size(), pageName));
+        }
         const Vec2 corner{offset.x, sheet.size.y - offset.y - size.y};
-        sheet.frames.push_back({{corner, corner + size}, {place / atlas.size, (place + size) / atlas.size}});
+        sheet.frames.push_back({{corner, corner + size}, {place / page.size, end / page.size}});
     }
+    if (sheet.frames.empty()) throw std::invalid_argument("it has no frames");
     for (const Json& clip : entry.value("clips", Json::array())) {
-        sheet.clips.push_back({clip.at("name"), clip.at("first"), clip.at("count"), clip.at("fps"), clip.at("loop")});
+        sheet.clips.push_back({clip.at("name"), Whole(clip.at("first")), Whole(clip.at("count")),
+                               Number(clip.at("fps")), clip.at("loop")});
+        const SpriteSheet::Clip& added = sheet.clips.back();
+        if (added.count < 1) throw std::invalid_argument(fmt::format("its clip \"{}\" has no frames", added.name));
+        if (added.first < 0 || std::int64_t{added.first} + added.count > std::ssize(sheet.frames)) {
+            throw std::out_of_range(
+                fmt::format("its clip \"{}\" runs past its {} frames", added.name, sheet.frames.size()));
+        }
+        if (!(added.fps > 0)) throw std::invalid_argument(fmt::format("its clip \"{}\" never moves on", added.name));
     }
     return sheet;
+}
+
+// A PNG file gives its width and height in the 24 bytes that it begins with.
+constexpr std::size_t kPictureHeaderSize = 24;
+
+std::optional<Vec2> PictureSize(const std::optional<std::string>& header) {
+    constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\nxxxxIHDR";
+    if (!header || header->size() < kPictureHeaderSize) return std::nullopt;
+    for (std::size_t i = 0; i < kSignature.size(); ++i) {
+        if (kSignature[i] != 'x' && (*header)[i] != kSignature[i]) return std::nullopt;
+    }
+    const auto bigEndian = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<std::uint8_t>((*header)[i]);
+        return static_cast<float>(value);
+    };
+    return Vec2(bigEndian(16), bigEndian(20));
+}
+
+std::string PagePath(std::string_view atlas, std::size_t page) {
+    return fmt::format("atlases/{}/{}", atlas, page);
 }
 
 SpriteSheet WholeTexture(const std::string& name, const Texture& texture) {
@@ -160,23 +216,78 @@ void Resources::ReadSpriteIndex() {
     if (std::exchange(hasReadSpriteIndex_, true)) return;
     const std::optional<Json> index = LoadJson("sprites");
     if (!index) return;
+    try {
+        ReadSpriteIndex(*index);
+    } catch (const Json::exception& error) {
+        Log::Error("sprites.json is faulty: {}", error.what());
+    }
+}
 
+// What is wrong with one entry is told once, and leaves that entry out.
+void Resources::ReadSpriteIndex(const Json& index) {
     const auto addTexture = [this](const std::string& path, Vec2 size) -> Texture& {
         Texture& texture = *(textures_[path] = std::make_unique<Texture>());
         texture.path = path;
         texture.size = size;
         return texture;
     };
-    for (const auto& [name, size] : index->at("atlases").items()) addTexture("atlases/" + name, Pair(size));
-    for (const auto& [name, entry] : index->at("textures").items()) {
-        Texture& texture = addTexture("textures/" + name, Pair(entry.at("size")));
-        texture.repeats = entry.value("repeat", false);
-        texture.opaque = entry.value("opaque", false);
-        sprites_[name] = std::make_unique<SpriteSheet>(WholeTexture(name, texture));
+    const auto tell = [](std::string_view what, std::string_view name, const std::exception& error) {
+        Log::Error("sprites.json: the {} {} is left out: {}", what, name, error.what());
+    };
+
+    // An atlas comes in pages, each a texture of its own. One that is not of the size the index gives would show the
+    // wrong part of itself for every frame.
+    std::set<std::string, std::less<>> faultyPages;
+    for (const auto& [name, pages] : index.at("atlases").items()) {
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            const std::string path = PagePath(name, page);
+            try {
+                const Vec2 size = Pair(pages.at(page));
+                const std::string file = path + "@1.png";
+                const std::optional<Vec2> drawn = PictureSize(files_.ReadStart(file, kPictureHeaderSize));
+                if (drawn && *drawn != size) {
+                    faultyPages.insert(path);
+                    Log::Error(
+                        "sprites.json: page {} of the atlas {} is left out, with its sprites: {} is {} × {}, not "
+                        "{} × {}",
+                        page, name, file, drawn->x, drawn->y, size.x, size.y);
+                    continue;
+                }
+                addTexture(path, size);
+            } catch (const std::exception& error) {
+                faultyPages.insert(path);
+                tell("atlas page", path, error);
+            }
+        }
     }
-    for (const auto& [name, entry] : index->at("sprites").items()) {
-        const Texture& atlas = *textures_.at("atlases/" + entry.at("atlas").get<std::string>());
-        sprites_[name] = std::make_unique<SpriteSheet>(ReadSprite(name, entry, atlas));
+    for (const auto& [name, entry] : index.at("textures").items()) {
+        try {
+            const Vec2 size = Pair(entry.at("size"));
+            const bool repeats = entry.value("repeat", false);
+            const bool opaque = entry.value("opaque", false);
+            Texture& texture = addTexture("textures/" + name, size);
+            texture.repeats = repeats;
+            texture.opaque = opaque;
+            sprites_[name] = std::make_unique<SpriteSheet>(WholeTexture(name, texture));
+        } catch (const std::exception& error) {
+            tell("texture", name, error);
+        }
+    }
+    for (const auto& [name, entry] : index.at("sprites").items()) {
+        try {
+            const std::string atlas = entry.at("atlas");
+            const std::size_t pageNumber = entry.at("page");
+            const std::string page = PagePath(atlas, pageNumber);
+            if (faultyPages.contains(page)) continue;
+            if (const Texture* texture = Lookup(textures_, page)) {
+                const std::string pageName = fmt::format("page {} of the atlas {}", pageNumber, atlas);
+                sprites_[name] = std::make_unique<SpriteSheet>(ReadSprite(name, entry, *texture, pageName));
+            } else {
+                ReportMissing(page + " for sprite " + name);
+            }
+        } catch (const std::exception& error) {
+            tell("sprite", name, error);
+        }
     }
 }
 

@@ -62,6 +62,7 @@ private:
     using ByName = std::map<std::string, std::unique_ptr<T>, std::less<>>;
 
     void ReadSpriteIndex();
+    void ReadSpriteIndex(const nlohmann::json& index);
 
     Files& files_;
     ByName<Template> templates_;  // null for one that was sought in vain

@@ -66,8 +66,8 @@ void AddLoadingScreen() {
     screen.SetActive(false);
 }
 
-// Has the first pictures decoded while the shaders are built and the loading steps run. An atlas is named by one of its
-// sprites.
+// Has the first pictures decoded while the shaders are built and the loading steps run. A page of an atlas is named by
+// one of its sprites.
 class PicturePreloader final : public Component {
 public:
     void Start() override { StartRoutine(Run()); }

@@ -22,6 +22,12 @@ public:
     const std::string& GetCurrentScene() const;
     // Leaves a table for the main menu.
     void BackToMM();
+
+private:
+    // A table whose tables have not loaded says so in the message box, which leads back to the main menu.
+    bool CanOpen(std::string_view scene);
+
+    bool hasToldOfDamage_ = false;
 };
 
 // Keeps its object across scene loads. A later object of the same name is destroyed.

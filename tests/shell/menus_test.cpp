@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "data/config_manager.h"
 #include "gameplay/effects/spoof.h"
 #include "profile/player_profile.h"
 #include "scenes/common/game_menu.h"
@@ -173,6 +174,89 @@ TEST_F(Menus, TheHelpSnapsToAPageAndOpensOnTheFirstAgain) {
     PickFromMenu("HelpBtn");
     EXPECT_EQ(HelpPage(), "Aim, Fire and Bet>");
 }
+
+// Where a widget lies in an ancestor's space, when nothing in between is scaled or turned.
+Rect PlacedIn(const GameObject& object, const GameObject& frame) {
+    Vec2 at{0};
+    for (const GameObject* step = &object; step != &frame; step = step->Parent()) at += Vec2(step->LocalPosition());
+    const Widget* widget = object.Get<Widget>();
+    return widget ? Rect::Around(at, widget->size) : Rect{at, at};
+}
+
+// All of it lies inside the clip of every panel above it, up to `frame`.
+bool IsSeenWhole(const GameObject& object, const GameObject& frame) {
+    const Rect placed = PlacedIn(object, frame);
+    for (const GameObject* above = object.Parent(); above; above = above->Parent()) {
+        const Panel* panel = above->Get<Panel>();
+        if (panel && panel->clip) {
+            const Vec2 origin = PlacedIn(*above, frame).Centre();
+            const Rect clip{panel->clip->min + origin, panel->clip->max + origin};
+            if (placed.Intersection(clip) != placed) return false;
+        }
+        if (above == &frame) break;
+    }
+    return true;
+}
+
+// The objects with a price under it, in order.
+void AddPriceCards(const GameObject& object, std::vector<const GameObject*>& cards) {
+    if (object.FindChild("Price")) cards.push_back(&object);
+    for (const GameObject* child : object.Children()) AddPriceCards(*child, cards);
+}
+
+// With the shipped kinds of fish, and with more: the arrows bring each card into full view, clear of the note below
+// them, and a finger drags the rows as far.
+class PriceGrid : public Menus, public testing::WithParamInterface<int> {
+protected:
+    // The tables outlive the engine: the next game reads the shipped fish again.
+    ~PriceGrid() override { ConfigManager::configFish.reset(); }
+};
+
+TEST_P(PriceGrid, EveryCardCanBeSeenWholeAboveTheNote) {
+    const int added = GetParam();
+    std::string table = *devices.files.Read("Config/ConfigFish.tsv");
+    for (int kind = 1; kind <= added; ++kind) {
+        table += fmt::format("{}\tfish_clown\t0.004\t{}\t0.1;0.6;0.4\n", 16 + kind, 200 + kind * 50);
+    }
+    devices.files.overrides["Config/ConfigFish.tsv"] = table;
+    ConfigManager::configFish.reset();
+    Boot();
+    Click("HelpBtn");
+    Wait(0.5);
+    Click("ArrowRight");
+    Wait(0.5);
+    const GameObject& pager = *Find("UIHelp/Pages");
+    const Rect note = PlacedIn(*Find("Page1/Note"), pager);
+    std::vector<const GameObject*> cards;
+    AddPriceCards(*Find("UIHelp/Page1"), cards);
+    ASSERT_EQ(cards.size(), 16U + added);
+    EXPECT_EQ(IsVisible("ArrowDown"), added > 0);
+    EXPECT_FALSE(IsVisible("ArrowUp"));
+    for (const GameObject* card : cards) {
+        for (int click = 0; click < 8 && !IsSeenWhole(*card, pager) && IsVisible("ArrowDown"); ++click) {
+            Click("ArrowDown");
+            Wait(0.5);
+        }
+        const std::string price = card->FindChild("Price")->Get<Label>()->Text();
+        EXPECT_TRUE(IsSeenWhole(*card, pager)) << price;
+        EXPECT_FALSE(PlacedIn(*card, pager).Overlaps(note)) << price;
+    }
+    if (added == 0) return;
+
+    // A finger drags them back down to the first row; a sideways pull still turns the page.
+    EXPECT_TRUE(IsVisible("ArrowUp"));
+    Touch(Kind::FingerDown, {640, 300});
+    for (int step = 1; step <= 10; ++step) Touch(Kind::FingerMove, {644, 300 - 15 * step});
+    Touch(Kind::FingerUp, {644, 150});
+    Wait(0.5);
+    EXPECT_TRUE(IsSeenWhole(*cards.front(), pager));
+    EXPECT_FALSE(IsVisible("ArrowUp"));
+    EXPECT_EQ(HelpPage(), "<What Each Catch Pays>");
+    Pull(-40);
+    EXPECT_EQ(HelpPage(), "<Special Weapons>");
+}
+
+INSTANTIATE_TEST_SUITE_P(KindsAdded, PriceGrid, testing::Values(0, 1, 2));
 
 TEST_F(Menus, TheHelpOfAMatchOpensOnTheMatches) {
     BootToBare(KyScenes::Online);

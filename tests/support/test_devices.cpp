@@ -10,7 +10,7 @@ namespace sb::test {
 
 std::optional<std::string> TestFiles::Read(std::string_view path) {
     if (const auto found = overrides.find(path); found != overrides.end()) return found->second;
-    const std::ifstream file(std::string(SEABRAWL_BAKED_ASSETS "/").append(path), std::ios::binary);
+    const std::ifstream file(root + '/' + std::string(path), std::ios::binary);
     if (!file) return std::nullopt;
     std::ostringstream content;
     content << file.rdbuf();

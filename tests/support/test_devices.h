@@ -19,6 +19,8 @@ public:
 
     // No content removes the file.
     std::map<std::string, std::optional<std::string>, std::less<>> overrides;
+    // Where the files that are not overridden come from.
+    std::string root = SEABRAWL_BAKED_ASSETS;
 };
 
 class TestPreferences final : public Preferences {

@@ -82,10 +82,11 @@ TEST(Packing, KeepsRectanglesEvenApartAndOnThePage) {
     constexpr int kWidth = 256;
     std::vector<Rect> rects(40);
     for (int i = 0; i < 40; ++i) rects[i] = {0, 0, 1 + i * 37 % 90, 1 + i * 23 % 50};
-    const int height = Pack(rects, kWidth);
+    const Extent used = Pack(rects, kWidth);
+    EXPECT_LE(used.width, kWidth);
     for (const Rect& a : rects) {
         EXPECT_TRUE(a.x % 2 == 0 && a.y % 2 == 0);
-        EXPECT_TRUE(a.x > 0 && a.y > 0 && a.x + a.width < kWidth && a.y + a.height < height);
+        EXPECT_TRUE(a.x > 0 && a.y > 0 && a.x + a.width < used.width && a.y + a.height < used.height);
         for (const Rect& b : rects) {
             const int gap =
                 std::max({a.x - b.x - b.width, b.x - a.x - a.width, a.y - b.y - b.height, b.y - a.y - a.height});
@@ -111,9 +112,50 @@ TEST_F(Bake, TrimsAFrameToTheSamePlaceAtBothScales) {
     Update();
     const nlohmann::json index = nlohmann::json::parse(ReadFile(output / "sprites.json"));
     EXPECT_EQ(index["sprites"]["dot"]["frames"].dump(), "[[2,2,8,10,6,4]]");
-    EXPECT_EQ(index["atlases"]["table"].dump(), "[2048,14]");
-    EXPECT_EQ(Image::FromPng(ReadFile(output / "atlases/table@1.png")).VisibleBounds(), (Rect{2, 2, 8, 10}));
-    EXPECT_EQ(Image::FromPng(ReadFile(output / "atlases/table@1.5.png")).VisibleBounds(), (Rect{3, 3, 12, 15}));
+    EXPECT_EQ(index["atlases"]["table"].dump(), "[[12,14]]");
+    EXPECT_EQ(Image::FromPng(ReadFile(output / "atlases/table/0@1.png")).VisibleBounds(), (Rect{2, 2, 8, 10}));
+    EXPECT_EQ(Image::FromPng(ReadFile(output / "atlases/table/0@1.5.png")).VisibleBounds(), (Rect{3, 3, 12, 15}));
+}
+
+// However many creatures there are, every page at every scale stays within the 2048 x 2048 that any device takes.
+TEST_F(Bake, SpreadsAnAtlasOverPagesThatEveryDeviceTakes) {
+    const std::pair<std::string, Pixel> fish[] = {{"red", {255, 0, 0, 255}},
+                                                  {"lime", {0, 255, 0, 255}},
+                                                  {"blue", {0, 0, 255, 255}},
+                                                  {"yellow", {255, 255, 0, 255}}};
+    // Two frames of 400 and 450 x 700: no two such fish share a page.
+    for (const auto& [colour, pixel] : fish) {
+        WriteFile(source / fmt::format("art/creatures/{}.svg", colour),
+                  Svg("data-clips='swim 2 10 loop'",
+                      fmt::format("<rect width='400' height='700' fill='{}' data-swim='movex 0 100'/>", colour), 720));
+    }
+    WriteFile(source / "art/creatures/dot.svg", Svg("", "<rect width='8' height='8' fill='red'/>"));
+    Update();
+
+    const nlohmann::json index = nlohmann::json::parse(ReadFile(output / "sprites.json"));
+    const nlohmann::json& pages = index["atlases"]["creatures"];
+    ASSERT_EQ(pages.size(), 4U);
+    std::vector<Image> pictures;
+    for (size_t page = 0; page < pages.size(); ++page) {
+        for (const double scale : {1.0, 1.5}) {
+            const Image picture =
+                Image::FromPng(ReadFile(output / fmt::format("atlases/creatures/{}@{}.png", page, scale)));
+            EXPECT_EQ(picture.Width(), Scaled(pages[page][0], scale));
+            EXPECT_EQ(picture.Height(), Scaled(pages[page][1], scale));
+            EXPECT_TRUE(picture.Width() <= 2048 && picture.Height() <= 2048) << page << " at " << scale;
+            if (scale == 1) pictures.push_back(picture);
+        }
+    }
+    // Each frame is found on its sprite's page, in the fish's colour.
+    for (const auto& [colour, pixel] : fish) {
+        const nlohmann::json& sprite = index["sprites"][colour];
+        const Image& picture = pictures.at(sprite["page"].get<size_t>());
+        ASSERT_EQ(sprite["frames"].size(), 2U);
+        for (const nlohmann::json& frame : sprite["frames"]) {
+            const Pixel seen = picture.At(frame[0].get<int>() + 200, frame[1].get<int>() + 350);
+            EXPECT_TRUE(seen.r == pixel.r && seen.g == pixel.g && seen.b == pixel.b && seen.a == 255) << colour;
+        }
+    }
 }
 
 TEST_F(Bake, TouchesOnlyWhatChangedAndRemovesOnlyItsOwnStaleFiles) {
@@ -131,9 +173,25 @@ TEST_F(Bake, TouchesOnlyWhatChangedAndRemovesOnlyItsOwnStaleFiles) {
     EXPECT_TRUE(fs::exists(output / "foreign.txt"));
 }
 
-TEST_F(Bake, RefusesAnOverfullAtlasAndANameUsedTwice) {
-    WriteFile(source / "art/ui/wall.svg", Svg("", "", 1022));
-    EXPECT_THAT([&] { Update(); }, ThrowsMessage<BakeError>(AllOf(HasSubstr("does not fit"), HasSubstr("wall.svg"))));
+TEST_F(Bake, RefusesWhatNoPageHoldsAndANameUsedTwice) {
+    const struct {
+        const char* file;
+        std::string svg;
+        const char* error;
+    } cases[] = {
+        {"art/ui/wall.svg", Svg("", "", 1362), "wider than"},
+        {"art/creatures/eel.svg",
+         Svg("data-clips='swim 10 10 loop'", "<rect width='440' height='440' data-swim='movex 0 6'/>", 460),
+         "does not fit on a page of atlas \"creatures\""},
+        {"art/textures/sea.svg", Svg("", "", 1366), "2049 x 2049 at scale 1.5"},
+    };
+    for (const auto& c : cases) {
+        WriteFile(source / c.file, c.svg);
+        EXPECT_THAT([&] { Update(); }, ThrowsMessage<BakeError>(
+                                           AllOf(HasSubstr(fs::path(c.file).filename().string()), HasSubstr(c.error))));
+        fs::remove(source / c.file);
+    }
+    WriteFile(source / "art/ui/wall.svg", Svg("", ""));
     WriteFile(source / "art/table/wall.svg", Svg("", ""));
     EXPECT_THAT([&] { Update(); }, ThrowsMessage<BakeError>(HasSubstr("already taken")));
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
+#include <ranges>
+#include <set>
 
 #include "bake/drawing.h"
 #include "bake/error.h"
@@ -17,18 +19,21 @@ constexpr std::array kScales = {1.0, 1.5};
 constexpr const char* kIndexName = "sprites.json";
 constexpr std::string_view kTextureFolder = "textures";
 
-// The limits of one atlas, which is made of the drawings in the folder of its name.
+// The largest texture that every device must take. A picture stays within it at every scale.
+constexpr int kLargestTexture = 2048;
+// The side of an atlas page in layout pixels: even, so that its corners are whole pixels at every scale.
+constexpr int kPageSide = static_cast<int>(kLargestTexture / kScales.back()) / 2 * 2;
+
+// An atlas, which is made of the drawings in the folder of its name.
 struct AtlasRules {
     std::string_view name;
-    int width;
-    int maxHeight;
     bool trim;
 };
 
 constexpr std::array<AtlasRules, 3> kAtlases = {{
-    {"creatures", 2048, 2048, true},
-    {"table", 2048, 1024, true},
-    {"ui", 2048, 1024, false},
+    {"creatures", true},
+    {"table", true},
+    {"ui", false},
 }};
 
 // One distinct frame on its way into an atlas.
@@ -58,63 +63,123 @@ Rect ScaledRect(Rect rect, double scale) {
     return {Scaled(rect.x, scale), Scaled(rect.y, scale), Scaled(rect.width, scale), Scaled(rect.height, scale)};
 }
 
-// Renders and packs the frames of some drawings into one page.
+// Renders the frames of some drawings and packs them into as many pages as they need. All frames of a drawing share
+// a page, so that a sprite is drawn from one texture.
 class Atlas {
 public:
     Atlas(const AtlasRules& atlasRules, const std::vector<Drawing>& sprites, const Cache& cache)
-        : rules(atlasRules), drawings(sprites) {
-        for (const Drawing& drawing : drawings) {
-            for (size_t frame = 0; frame < drawing.frames.size(); ++frame) {
-                if (tileOf.emplace(drawing.frames[frame], tiles.size()).second) tiles.push_back({&drawing, frame});
+        : rules(atlasRules), drawings(sprites), tilesOf(sprites.size()), pageOf(sprites.size()) {
+        std::map<std::string_view, size_t> tileOf;  // By the frame's document: equal frames share a tile.
+        for (size_t d = 0; d < drawings.size(); ++d) {
+            for (size_t frame = 0; frame < drawings[d].frames.size(); ++frame) {
+                const auto [found, isNew] = tileOf.emplace(drawings[d].frames[frame], tiles.size());
+                if (isNew) tiles.push_back({&drawings[d], frame});
+                tilesOf[d].push_back(found->second);
             }
         }
         ParallelFor(tiles.size(), [&](size_t i) { Render(tiles[i], cache); });
-        for (const Tile& tile : tiles) places.push_back(tile.kept);
-        height = Within(fmt::format("atlas \"{}\"", rules.name), [&] { return Pack(places, rules.width); });
-        if (height > rules.maxHeight) {
-            throw BakeError("atlas \"{}\" does not fit: it needs {} x {} of {} x {}. Its largest drawings:{}",
-                            rules.name, rules.width, height, rules.width, rules.maxHeight, ListLargest());
-        }
+        Paginate();
     }
 
     Files ToFiles() const {
-        std::array<std::string, kScales.size()> pages;
-        ParallelFor(pages.size(), [&](size_t i) { pages[i] = Paint(i).ToPng(); });
+        std::vector<std::string> pngs(pages.size() * kScales.size());
+        ParallelFor(pngs.size(), [&](size_t i) { pngs[i] = Paint(pages[i / kScales.size()], i % kScales.size()); });
         Files files;
-        for (size_t i = 0; i < pages.size(); ++i) {
-            files[fmt::format("atlases/{}@{}.png", rules.name, kScales[i])] = std::move(pages[i]);
+        Json sizes = Json::array();
+        for (size_t p = 0; p < pages.size(); ++p) {
+            for (size_t i = 0; i < kScales.size(); ++i) {
+                files[fmt::format("atlases/{}/{}@{}.png", rules.name, p, kScales[i])] =
+                    std::move(pngs[p * kScales.size() + i]);
+            }
+            sizes.push_back({pages[p].size.width, pages[p].size.height});
         }
         Json index;
-        index["atlases"][rules.name] = {rules.width, height};
-        for (const Drawing& drawing : drawings) index["sprites"][drawing.name] = Describe(drawing);
+        index["atlases"][rules.name] = sizes;
+        for (size_t d = 0; d < drawings.size(); ++d) index["sprites"][drawings[d].name] = Describe(d);
         files[kIndexName] = index.dump();
         return files;
     }
 
 private:
+    // Tiles and where they lie on one page.
+    struct Page {
+        std::vector<size_t> tiles;
+        std::vector<Rect> places;
+        std::map<size_t, size_t> slotOf;  // By tile, its index in `tiles`.
+        Extent size;
+
+        Rect PlaceOf(size_t tile) const { return places[slotOf.at(tile)]; }
+    };
+
     void Render(Tile& tile, const Cache& cache) const {
         const Drawing& drawing = *tile.drawing;
         for (size_t i = 0; i < kScales.size(); ++i) tile.images[i] = drawing.Render(tile.frame, kScales[i], cache);
         tile.kept = rules.trim ? TrimmedBounds(tile) : Rect{0, 0, drawing.width, drawing.height};
     }
 
-    Image Paint(size_t scaleIndex) const {
-        const double scale = kScales[scaleIndex];
-        Image page(Scaled(rules.width, scale), Scaled(height, scale));
-        for (size_t i = 0; i < tiles.size(); ++i) {
-            const Rect place = ScaledRect(places[i], scale);
-            page.Copy(tiles[i].images[scaleIndex], ScaledRect(tiles[i].kept, scale), place.x, place.y);
-            // Untrimmed sprites get stretched and butted together, so their edges must not fade when filtered.
-            if (!rules.trim) page.Extrude(place);
+    // `page` with the tiles of `drawing` added and packed anew. It may have grown taller than a page.
+    Page With(const Page& page, size_t drawing) const {
+        Page grown = page;
+        for (const size_t tile : tilesOf[drawing]) {
+            if (!grown.slotOf.emplace(tile, grown.tiles.size()).second) continue;
+            grown.tiles.push_back(tile);
+            grown.places.push_back(tiles[tile].kept);
         }
-        return page;
+        grown.size = Pack(grown.places, kPageSide);
+        return grown;
     }
 
-    Json Describe(const Drawing& drawing) const {
+    // Larger drawings first, each on the first page with room for it.
+    void Paginate() {
+        std::vector<std::pair<long, size_t>> order;  // Minus the area of a drawing's frames, and the drawing.
+        for (size_t d = 0; d < drawings.size(); ++d) {
+            long area = 0;
+            for (const size_t tile : std::set(tilesOf[d].begin(), tilesOf[d].end())) {
+                area += long{tiles[tile].kept.width + kPadding} * (tiles[tile].kept.height + kPadding);
+            }
+            order.emplace_back(-area, d);
+        }
+        std::ranges::sort(order);
+        for (const size_t d : order | std::views::values) Within(drawings[d].path.string(), [&] { Place(d); });
+    }
+
+    void Place(size_t drawing) {
+        for (size_t p = 0; p < pages.size(); ++p) {
+            Page grown = With(pages[p], drawing);
+            if (grown.size.height <= kPageSide) {
+                pages[p] = std::move(grown);
+                pageOf[drawing] = p;
+                return;
+            }
+        }
+        Page alone = With({}, drawing);
+        if (alone.size.height > kPageSide) {
+            throw BakeError("does not fit on a page of atlas \"{}\": its frames need {} x {} of {} x {}", rules.name,
+                            alone.size.width, alone.size.height, kPageSide, kPageSide);
+        }
+        pageOf[drawing] = pages.size();
+        pages.push_back(std::move(alone));
+    }
+
+    std::string Paint(const Page& page, size_t scaleIndex) const {
+        const double scale = kScales[scaleIndex];
+        Image image(Scaled(page.size.width, scale), Scaled(page.size.height, scale));
+        for (size_t i = 0; i < page.tiles.size(); ++i) {
+            const Tile& tile = tiles[page.tiles[i]];
+            const Rect place = ScaledRect(page.places[i], scale);
+            image.Copy(tile.images[scaleIndex], ScaledRect(tile.kept, scale), place.x, place.y);
+            // Untrimmed sprites get stretched and butted together, so their edges must not fade when filtered.
+            if (!rules.trim) image.Extrude(place);
+        }
+        return image.ToPng();
+    }
+
+    Json Describe(size_t d) const {
+        const Drawing& drawing = drawings[d];
+        const Page& page = pages[pageOf[d]];
         Json frames = Json::array(), clips = Json::array();
-        for (const std::string& frame : drawing.frames) {
-            const size_t i = tileOf.at(frame);
-            const Rect place = places[i], kept = tiles[i].kept;
+        for (const size_t tile : tilesOf[d]) {
+            const Rect place = page.PlaceOf(tile), kept = tiles[tile].kept;
             frames.push_back({place.x, place.y, place.width, place.height, kept.x, kept.y});
         }
         for (const Clip& clip : drawing.clips) {
@@ -124,34 +189,17 @@ private:
                              {"fps", clip.fps},
                              {"loop", clip.loop}});
         }
-        return {{"atlas", rules.name},    {"size", {drawing.width, drawing.height}},
-                {"pivot", drawing.pivot}, {"border", drawing.border},
-                {"frames", frames},       {"clips", clips}};
-    }
-
-    std::string ListLargest() const {
-        constexpr size_t kListed = 8;
-        std::map<const Drawing*, int> areas;
-        for (const Tile& tile : tiles)
-            areas[tile.drawing] += (tile.kept.width + kPadding) * (tile.kept.height + kPadding);
-        std::vector<std::pair<int, std::string>> largest;
-        largest.reserve(areas.size());
-        for (const auto& [drawing, area] : areas) largest.emplace_back(area, drawing->path.string());
-        std::ranges::sort(largest, std::greater());
-        largest.resize(std::min(largest.size(), kListed));
-        std::string list;
-        for (const auto& [area, path] : largest) {
-            list += fmt::format("\n  {}: {:.1f}% of the page", path, 100.0 * area / (rules.width * rules.maxHeight));
-        }
-        return list;
+        return {{"atlas", rules.name},    {"page", pageOf[d]},        {"size", {drawing.width, drawing.height}},
+                {"pivot", drawing.pivot}, {"border", drawing.border}, {"frames", frames},
+                {"clips", clips}};
     }
 
     const AtlasRules& rules;
     const std::vector<Drawing>& drawings;
-    std::map<std::string_view, size_t> tileOf;  // By the frame's document: equal frames share a tile.
     std::vector<Tile> tiles;
-    std::vector<Rect> places;  // Where each tile is on the page.
-    int height = 0;
+    std::vector<std::vector<size_t>> tilesOf;  // By drawing, for each of its frames.
+    std::vector<size_t> pageOf;                // By drawing.
+    std::vector<Page> pages;
 };
 
 Files BakeAtlas(const AtlasRules& rules, const std::vector<fs::path>& sources, const Cache& cache) {
@@ -177,6 +225,10 @@ Files BakeTexture(const fs::path& source, const Cache& cache) {
         bool opaque = true;
         for (const double scale : kScales) {
             const Image image = drawing.Render(0, scale, cache);
+            if (std::max(image.Width(), image.Height()) > kLargestTexture) {
+                throw BakeError("{}: is {} x {} at scale {}, more than a device must take: {} x {}", source.string(),
+                                image.Width(), image.Height(), scale, kLargestTexture, kLargestTexture);
+            }
             opaque = opaque && image.IsOpaque();
             files[fmt::format("textures/{}@{}.png", drawing.name, scale)] = image.ToPng();
         }

@@ -20,7 +20,7 @@ int CellsFor(int length) {
 
 }  // namespace
 
-int Pack(std::span<Rect> rects, int pageWidth) {
+Extent Pack(std::span<Rect> rects, int pageWidth) {
     std::vector<stbrp_rect> cells(rects.size());
     for (size_t i = 0; i < rects.size(); ++i) {
         cells[i].w = CellsFor(rects[i].width);
@@ -34,13 +34,14 @@ int Pack(std::span<Rect> rects, int pageWidth) {
         throw BakeError("a frame is wider than {} pixels", pageWidth - kPadding);
     }
 
-    int height = 0;
+    Extent used;
     for (size_t i = 0; i < rects.size(); ++i) {
         rects[i].x = cells[i].x * kCell + kPadding / 2;
         rects[i].y = cells[i].y * kCell + kPadding / 2;
-        height = std::max(height, (cells[i].y + cells[i].h) * kCell);
+        used.width = std::max(used.width, (cells[i].x + cells[i].w) * kCell);
+        used.height = std::max(used.height, (cells[i].y + cells[i].h) * kCell);
     }
-    return height;
+    return used;
 }
 
 }  // namespace sb::bake

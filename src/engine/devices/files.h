@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,12 @@ public:
 
     virtual bool Exists(std::string_view path) = 0;
     virtual std::optional<std::string> Read(std::string_view path) = 0;
+    // The file's first bytes, or all of it when it is shorter.
+    virtual std::optional<std::string> ReadStart(std::string_view path, std::size_t bytes) {
+        std::optional<std::string> content = Read(path);
+        if (content && content->size() > bytes) content->resize(bytes);
+        return content;
+    }
 };
 
 }  // namespace sb

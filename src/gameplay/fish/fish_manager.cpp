@@ -19,10 +19,11 @@ void LoadPrefabs(Prefabs& prefabs, const Table* table, const std::string& folder
     }
 }
 
-GameObject* SpawnPrefab(Pool& pool, const Prefabs& prefabs, int id) {
+// Tells of each id without a template once, however often it is asked for.
+GameObject* SpawnPrefab(Pool& pool, const Prefabs& prefabs, int id, std::set<int>& told) {
     const auto prefab = prefabs.find(id);
     if (prefab != prefabs.end() && prefab->second) return &pool.Spawn(*prefab->second);
-    Log::Warning("The pool \"{}\" has no template for id {}", pool.Name(), id);
+    if (told.insert(id).second) Log::Warning("The pool \"{}\" has no template for id {}", pool.Name(), id);
     return nullptr;
 }
 
@@ -57,7 +58,7 @@ void KyFishManager::Awake() {
 }
 
 KyFish* KyFishManager::SpawnFish(int fishID) {
-    GameObject* object = SpawnPrefab(*fishPool, fishPrefabs, fishID);
+    GameObject* object = SpawnPrefab(*fishPool, fishPrefabs, fishID, unknownIDs_);
     KyFish* fish = object ? object->Get<KyFish>() : nullptr;
     if (!fish) return nullptr;
     fish->manager = this;
@@ -77,7 +78,7 @@ void KyFishGroupManager::Awake() {
 }
 
 GameObject* KyFishGroupManager::SpawnFishGroup(int groupID) {
-    return SpawnPrefab(*fishGroupPool, fishGroupPrefabs, groupID);
+    return SpawnPrefab(*fishGroupPool, fishGroupPrefabs, groupID, unknownIDs_);
 }
 
 void KyFishGroupManager::CollectFishGroup(GameObject& fishGroup) {

@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -73,6 +74,8 @@ public:
 private:
     FishSet activeFishes_;
     Ref<Camera> camera_;
+    // The kinds asked for in vain, which the log has told of.
+    std::set<int> unknownIDs_;
 };
 
 // Lends out formations from the pool "fishgroups", for as long as their members are being spawned.
@@ -86,6 +89,9 @@ public:
 
     std::map<int, const Template*> fishGroupPrefabs;
     Ref<Pool> fishGroupPool;
+
+private:
+    std::set<int> unknownIDs_;
 };
 
 }  // namespace sb

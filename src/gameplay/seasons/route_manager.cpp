@@ -1,6 +1,8 @@
 #include "gameplay/seasons/route_manager.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "data/config_manager.h"
@@ -27,16 +29,32 @@ constexpr auto kBlock = [] {
 }();
 constexpr int kBlockSeconds = kBlock.size();
 
-KyRouteAsset ReadRoute(const nlohmann::json& entry) {
-    KyRouteAsset route{.id = entry.at("id"),
-                       .isGroup = entry.contains("group"),
-                       .fishID = entry.at("fish"),
-                       .fishGroupID = entry.value("group", -1)};
+// Fills in the route, and tells why it cannot be swum, or nothing when it can.
+std::optional<std::string> ReadRoute(const nlohmann::json& entry, KyRouteAsset& route) {
+    route = {.id = entry.at("id"),
+             .isGroup = entry.contains("group"),
+             .fishID = entry.at("fish"),
+             .fishGroupID = entry.value("group", -1)};
     for (const auto& node : entry.at("nodes")) {
-        route.splineNodes.emplace_back(node.at(0).get<float>(), 0, node.at(1).get<float>());
+        const double x = node.at(0);
+        const double z = node.at(1);
+        // Past what a float holds, a coordinate would not even convert.
+        constexpr double kLargest = std::numeric_limits<float>::max();
+        if (!(std::abs(x) <= kLargest && std::abs(z) <= kLargest)) return "it is too long to measure";
+        route.splineNodes.emplace_back(static_cast<float>(x), 0, static_cast<float>(z));
     }
-    if (!route.splineNodes.empty()) route.splinePos = route.splineNodes.front();
-    return route;
+    if (route.splineNodes.size() < 2) return "it has fewer than two nodes";
+    route.splinePos = route.splineNodes.front();
+
+    const float length = BSpline(route.splineNodes).Length();
+    if (!std::isfinite(length)) return "it is too long to measure";
+    if (length == 0) return "its nodes are all in one place";
+    return std::nullopt;
+}
+
+bool IsUnknownFormation(const KyRouteAsset& route) {
+    const ConfigFishGroup* groups = ConfigManager::configFishGroup.get();
+    return route.isGroup && groups && !groups->IsEmpty() && !groups->GetFishGroupByID(route.fishGroupID);
 }
 
 // The name of the formation or fish that swims the route. A route whose formation is unknown loses it for good.
@@ -58,7 +76,19 @@ std::optional<KyRoutesAsset> KyRoutesAsset::Load(const std::string& path) {
     if (!file) return std::nullopt;
     try {
         KyRoutesAsset asset;
-        for (const auto& entry : file->at("routes")) asset.routes.push_back(ReadRoute(entry));
+        for (const auto& entry : file->at("routes")) {
+            KyRouteAsset route;
+            if (const std::optional<std::string> fault = ReadRoute(entry, route)) {
+                Log::Error("{}.json: route {} is left out: {}", path, route.id, *fault);
+                continue;
+            }
+            if (IsUnknownFormation(route)) {
+                Log::Error("{}.json: route {} swims without a formation: there is no formation {}", path, route.id,
+                           route.fishGroupID);
+                route.isGroup = false;
+            }
+            asset.routes.push_back(std::move(route));
+        }
         return asset;
     } catch (const nlohmann::json::exception& error) {
         Log::Error("{} is not a list of routes: {}", path, error.what());

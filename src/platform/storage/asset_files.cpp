@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/startup_error.h"
 #include "platform/storage/disk.h"
@@ -31,6 +32,16 @@ bool AssetFiles::Exists(std::string_view path) {
 
 std::optional<std::string> AssetFiles::Read(std::string_view path) {
     return ReadWholeFile(Locate(path));
+}
+
+std::optional<std::string> AssetFiles::ReadStart(std::string_view path, std::size_t bytes) {
+    const std::string file = Locate(path);
+    std::ifstream stream(file, std::ios::binary);
+    if (file.empty() || !stream) return std::nullopt;
+    std::string start(bytes, '\0');
+    stream.read(start.data(), static_cast<std::streamsize>(bytes));
+    start.resize(static_cast<std::size_t>(stream.gcount()));
+    return start;
 }
 
 }  // namespace sb

@@ -19,6 +19,7 @@ public:
 
     bool Exists(std::string_view path) override;
     std::optional<std::string> Read(std::string_view path) override;
+    std::optional<std::string> ReadStart(std::string_view path, std::size_t bytes) override;
 
 private:
     std::string root_;

@@ -93,20 +93,44 @@ void DrawAiming(GameObject& page) {
     AddPoints(page, kAiming, {"hand", "net_05", "multiplier_5", "icon_star"});
 }
 
+// A card for each kind of fish, cheapest first, four rows of them at a time. More rows scroll, beside a column with
+// their arrows.
 void DrawPrices(GameObject& page) {
     constexpr int kColumns = 4;
-    constexpr Vec2 kPitch{226, 98};
+    constexpr int kShownRows = 4;
+    constexpr float kRowPitch = 98;
+    constexpr float kFirstRowY = 134;
+    constexpr float kGridLeft = -449;
+    constexpr float kArrowsX = 432;
     theme::Caption(page, "Note", TextOf(kPrices, 1),
                    {.at = {0, -230}, .box = {880, 32}, .size = 21, .tone = Tone::Soft});
-    if (!ConfigManager::configFish) return;
 
-    const auto& records = ConfigManager::configFish->Records();
-    std::vector<ConfigFishRecord> fishes(records.begin(), records.end());
+    std::vector<ConfigFishRecord> fishes;
+    if (ConfigManager::configFish) {
+        const auto& records = ConfigManager::configFish->Records();
+        fishes.assign(records.begin(), records.end());
+    }
     std::ranges::stable_sort(fishes, {}, &ConfigFishRecord::price);
+    const int rowCount = (static_cast<int>(fishes.size()) + kColumns - 1) / kColumns;
+    const bool scrolls = rowCount > kShownRows;
+    // Room is made for the arrows only when they are needed.
+    const Vec2 pitch{scrolls ? 214 : 226, kRowPitch};
+
+    const Vec2 shown{920, kRowPitch * kShownRows};
+    const float middleY = kFirstRowY + kRowPitch / 2 - shown.y / 2;
+    GameObject& area = theme::TouchArea(page, "Prices", {0, middleY}, shown);
+    area.Add<Panel>().clip = Rect::Around(Vec2(0), shown);
+    auto& rows = area.Add<UIHelpRows>();
+    rows.content = theme::Group(area, "Rows");
+    rows.rows = rowCount;
+    rows.shownRows = kShownRows;
+    rows.rowHeight = kRowPitch;
+
     int place = 0;
     for (const ConfigFishRecord& fish : fishes) {
-        const Vec2 at = Vec2(-339, 134) + Vec2(place % kColumns, -(place / kColumns)) * kPitch;
-        GameObject& cell = theme::Picture(page, fish.name, "card", at, kPitch - 6.0f).Object();
+        const Vec2 at = Vec2(kGridLeft + pitch.x / 2 - 3, kFirstRowY - middleY) +
+                        Vec2(place % kColumns, -(place / kColumns)) * pitch;
+        GameObject& cell = theme::Picture(*rows.content, fish.name, "card", at, pitch - 6.0f).Object();
         // The small fry stay smaller than the great beasts.
         const float size = std::min(0.62f + 0.04f * static_cast<float>(place++), 1.0f);
         theme::Icon(cell, "Creature", fish.name, {-40, 0}, Vec2(132, 92) * size).Play("swim");
@@ -114,6 +138,17 @@ void DrawPrices(GameObject& page) {
         theme::Caption(cell, "Price", std::to_string(fish.price),
                        {.at = {66, -15}, .box = {72, 40}, .size = 30, .tone = Tone::Gold});
     }
+    if (!scrolls) return;
+
+    constexpr float kArrowSize = 48;
+    const float reach = shown.y / 2 - kArrowSize / 2 - 4;
+    rows.arrowUp =
+        theme::RoundButton(page, "ArrowUp", "icon_down", {kArrowsX, middleY + reach}, theme::Candy::Blue, kArrowSize);
+    rows.arrowUp->FindDescendant("Icon")->SetLocalEulerAngles({0, 0, 180});
+    rows.arrowDown =
+        theme::RoundButton(page, "ArrowDown", "icon_down", {kArrowsX, middleY - reach}, theme::Candy::Blue, kArrowSize);
+    theme::OnClick(*rows.arrowUp, [&rows] { rows.ScrollRows(-1); });
+    theme::OnClick(*rows.arrowDown, [&rows] { rows.ScrollRows(1); });
 }
 
 void DrawWeapons(GameObject& page) {
@@ -177,7 +212,7 @@ void DrawMatches(GameObject& page) {
     AddPoints(page, kMatches, {"versus", "mode_online", "mode_diamond", "mode_lan"});
 }
 
-void AddPages(UIHelpNavigator& navigator) {
+void AddPages(UIHelpHandler& handler, UIHelpNavigator& navigator) {
     constexpr std::array<void (*)(GameObject&), UIHelpNavigator::TOTAL_PAGES> kDraw{DrawAiming, DrawPrices, DrawWeapons,
                                                                                     DrawSharedTable, DrawMatches};
     for (const Page number : {kAiming, kPrices, kWeapons, kSharedTable, kMatches}) {
@@ -185,6 +220,10 @@ void AddPages(UIHelpNavigator& navigator) {
         theme::Caption(page, "Heading", TextOf(number, 0),
                        {.at = {0, 218}, .box = {860, 46}, .size = 32, .tone = Tone::Gold});
         kDraw[number](page);
+        if (UIHelpRows* rows = page.GetInChildren<UIHelpRows>()) {
+            rows->pager = navigator;
+            handler.scrollingRows.emplace_back(*rows);
+        }
         GameObject& dot = theme::Group(*navigator.pagerContainer, "Pager" + std::to_string(number));
         // Half a step along, which centres the row.
         theme::Picture(dot, "Dot", "multi_tutorial_map_off", {UIHelpNavigator::PAGER_WIDTH / 2, 0});
@@ -199,14 +238,15 @@ void BuildHelp(GameObject& root) {
     pager.Add<Panel>().clip = Rect::Around(Vec2(0), kPageSize);
 
     auto& navigator = pager.Add<UIHelpNavigator>();
-    root.Add<UIHelpHandler>().navigator = navigator;
+    auto& handler = root.Add<UIHelpHandler>();
+    handler.navigator = navigator;
     navigator.pageContainer = theme::Group(pager, "PageContainer");
     navigator.pagerContainer = theme::Group(content, "PagerContainer", {0, -270});
     navigator.defaultHelp = {kAiming, kPrices, kWeapons, kSharedTable, kMatches};
     navigator.singleHelp = {kAiming, kPrices, kWeapons};
     navigator.multiHelp = {kSharedTable, kAiming, kPrices, kWeapons};
     navigator.onlineHelp = {kMatches, kAiming, kPrices};
-    AddPages(navigator);
+    AddPages(handler, navigator);
 
     const Vec2 rim{kFrameSize.x / 2 - 10, -24};
     navigator.arrowLeft =

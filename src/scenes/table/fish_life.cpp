@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -39,8 +41,15 @@ Enum Named(Names<Enum> names, const std::string& name) {
     return found->second;
 }
 
+// A damaged file may hold a number past what a float holds.
+float Number(const Json& number) {
+    const double value = number.get<double>();
+    if (!(std::abs(value) <= std::numeric_limits<float>::max())) throw std::out_of_range("a number is out of range");
+    return static_cast<float>(value);
+}
+
 Vec3 OnTable(const Json& point) {
-    return {point.at(0).get<float>(), 0, point.at(1).get<float>()};
+    return {Number(point.at(0)), 0, Number(point.at(1))};
 }
 
 Template::Builder ReadFish(const Json& file) {
@@ -49,10 +58,15 @@ Template::Builder ReadFish(const Json& file) {
         capsules.push_back({.name = capsule.at("name"),
                             .firstPt = OnTable(capsule.at("first")),
                             .lastPt = OnTable(capsule.at("last")),
-                            .radius = capsule.at("radius")});
+                            .radius = Number(capsule.at("radius"))});
+        // Nothing could hit it, and every shot at it would be lost.
+        if (!(capsules.back().radius >= 0)) {
+            throw std::invalid_argument("the radius of its capsule \"" + capsules.back().name + "\" is below 0");
+        }
     }
+    if (capsules.empty()) throw std::invalid_argument("it has no capsules");
     const std::string spriteName = file.at("sprite");
-    const float speed = file.at("speed");
+    const float speed = Number(file.at("speed"));
     if (speed <= 0) throw std::invalid_argument("a fish without speed would never leave");
 
     return [=](GameObject& root) {
@@ -93,6 +107,7 @@ Template::Builder ReadFormation(const Json& file) {
                          Named(kSpeeds, slot.value("speed", "parent")),
                          ReadEvents(slot)});
     }
+    if (slots.empty()) throw std::invalid_argument("it has no slots");
     const FGType type = Named(kTypes, file.value("type", "normal"));
     const FishSpeed speed = Named(kSpeeds, file.value("speed", "normal"));
     const std::vector<FGCustomEvent> events = ReadEvents(file);
@@ -120,7 +135,7 @@ void RegisterFolder(Resources& resources, const std::string& folder, Template::B
         try {
             return file ? read(*file) : nullptr;
         } catch (const std::exception& error) {
-            Log::Error("{}{} is faulty: {}", folder, name, error.what());
+            Log::Error("{}{}.json is left out: {}", folder, name, error.what());
             return nullptr;
         }
     });

@@ -1,6 +1,7 @@
 #include "ui/menus/help_dialog.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/time.h"
 #include "engine/input/pointer_router.h"
@@ -106,9 +107,70 @@ void UIHelpNavigator::MarkPage(int page) {
     }
 }
 
+void UIHelpRows::Update() {
+    if (!isSnapping_) return;
+    const float step = SNAP_SPEED * Time::DeltaTime();
+    const float y = std::clamp(finishY_, Y() - step, Y() + step);
+    isSnapping_ = y != finishY_;
+    MoveTo(y);
+}
+
+void UIHelpRows::OnPress(const Pointer& pointer, bool pressed) {
+    if (pressed) {
+        axis_ = CanScroll() ? Axis::Undecided : Axis::Pages;
+        isSnapping_ = false;
+    } else if (axis_ == Axis::Rows) {
+        SnapTo(RowAtTop());
+    }
+    // Told of every press, the pager settles back on its page after a drag that it never saw.
+    if (pager) pager->OnPress(pointer, pressed);
+}
+
+void UIHelpRows::OnDrag(const Pointer& pointer) {
+    if (axis_ == Axis::Undecided) {
+        const Vec2 pulled = pointer.position - pointer.pressedAt;
+        if (pulled == Vec2(0)) return;
+        axis_ = std::abs(pulled.y) > std::abs(pulled.x) ? Axis::Rows : Axis::Pages;
+    }
+    if (axis_ == Axis::Pages) {
+        if (pager) pager->OnDrag(pointer);
+        return;
+    }
+    MoveTo(std::clamp(Y() + pointer.delta.y, 0.0f, LastY()));
+}
+
+void UIHelpRows::ResetOnOpen() {
+    isSnapping_ = false;
+    axis_ = Axis::Undecided;
+    MoveTo(0);
+}
+
+void UIHelpRows::ScrollRows(int by) {
+    SnapTo((isSnapping_ ? static_cast<int>(std::lround(finishY_ / rowHeight)) : RowAtTop()) + by);
+}
+
+int UIHelpRows::RowAtTop() const {
+    return rowHeight > 0 ? static_cast<int>(std::lround(Y() / rowHeight)) : 0;
+}
+
+void UIHelpRows::SnapTo(int row) {
+    finishY_ = std::clamp(static_cast<float>(row) * rowHeight, 0.0f, LastY());
+    isSnapping_ = true;
+}
+
+void UIHelpRows::MoveTo(float y) {
+    const Vec3 at = content->LocalPosition();
+    content->SetLocalPosition({at.x, y, at.z});
+    if (arrowUp) arrowUp->SetActive(CanScroll() && y > 0);
+    if (arrowDown) arrowDown->SetActive(CanScroll() && y < LastY());
+}
+
 void UIHelpHandler::OnBeginShow(const std::any& parameter) {
     startSeasonAfterClose_ = parameter.has_value() && std::any_cast<bool>(parameter);
     navigator->Setup();
+    for (const Ref<UIHelpRows>& rows : scrollingRows) {
+        if (rows) rows->ResetOnOpen();
+    }
 }
 
 void UIHelpHandler::OnBeginHide(const std::any& /*parameter*/) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -64,6 +65,46 @@ private:
     bool isScrolling_ = false;
 };
 
+// Rows of a help page that do not all fit: a finger drags them up and down inside their clip, and they come to rest on
+// a whole row. A drag that is more sideways than upright goes on to the pager, which still turns the page.
+class UIHelpRows final : public Component {
+public:
+    static constexpr float SNAP_SPEED = 1200;  // units a second
+
+    void Update() override;
+    void OnPress(const Pointer& pointer, bool pressed) override;
+    void OnDrag(const Pointer& pointer) override;
+
+    // Back to the first row, at once.
+    void ResetOnOpen();
+    // Brings so many rows more into view from below, or from above when negative.
+    void ScrollRows(int rows);
+    bool CanScroll() const { return rows > shownRows; }
+
+    // Slides up as the later rows come into view.
+    Ref<GameObject> content;
+    int rows = 0;
+    int shownRows = 0;
+    float rowHeight = 0;
+    Ref<UIHelpNavigator> pager;
+    // Each is shown while there are rows that way.
+    Ref<GameObject> arrowUp;
+    Ref<GameObject> arrowDown;
+
+private:
+    enum class Axis { Undecided, Rows, Pages };
+
+    float Y() const { return content->LocalPosition().y; }
+    float LastY() const { return static_cast<float>(std::max(rows - shownRows, 0)) * rowHeight; }
+    int RowAtTop() const;
+    void SnapTo(int row);
+    void MoveTo(float y);
+
+    Axis axis_ = Axis::Undecided;
+    float finishY_ = 0;
+    bool isSnapping_ = false;
+};
+
 // The help dialog. Shown with `true`, it starts the season when it closes.
 class UIHelpHandler final : public UIBaseDialogHandler {
 public:
@@ -72,6 +113,8 @@ public:
     void OnClick(GameObject& clicked) override;
 
     Ref<UIHelpNavigator> navigator;
+    // Pages whose rows scroll, to be brought back to the top.
+    std::vector<Ref<UIHelpRows>> scrollingRows;
 
 private:
     bool startSeasonAfterClose_ = false;

@@ -1,0 +1,183 @@
+// The game on a copy of its baked assets in which one file has been damaged, as by a modder or a broken install: the
+// fault is named once in the log, what it spoils is left out, and play goes on.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "data/config_manager.h"
+#include "gameplay/fish/fish_manager.h"
+#include "shell/scenes.h"
+#include "support/game_test.h"
+#include "support/sandbox.h"
+
+namespace sb {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+using Damage = std::function<std::string(std::string)>;
+
+// Applies a JSON patch to the file.
+Damage Patch(std::string_view patch) {
+    return
+        [patch = Json::parse(patch)](const std::string& content) { return Json::parse(content).patch(patch).dump(); };
+}
+
+// Replaces the first occurrence of a text, which must be there.
+Damage Replace(std::string from, std::string to) {
+    return [from, to](std::string content) {
+        const std::size_t at = content.find(from);
+        if (at == std::string::npos) throw std::invalid_argument("the file does not hold " + from);
+        return content.replace(at, from.size(), to);
+    };
+}
+
+enum class Outcome {
+    Plays,      // the table fills with fish and stays in the scene
+    TurnsAway,  // a message box says that the scene cannot be played, and its button leads back to the main menu
+};
+
+struct Case {
+    const char* name;
+    const char* file;
+    Damage damage;
+    const char* modeButton;
+    Outcome outcome;
+    // The line that the log holds once.
+    const char* logged;
+};
+
+void PrintTo(const Case& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+const Case kCases[] = {
+    {"FishWithoutCapsules", "Prefabs/Fish/fish_sardine.json",
+     Patch(R"([{"op": "replace", "path": "/capsules", "value": []}])"), "SingleModeBtn", Outcome::Plays,
+     "Prefabs/Fish/fish_sardine.json is left out: it has no capsules"},
+    {"CapsuleOfNegativeRadius", "Prefabs/Fish/fish_sardine.json",
+     Patch(R"([{"op": "replace", "path": "/capsules/0/radius", "value": -0.21}])"), "SingleModeBtn", Outcome::Plays,
+     "Prefabs/Fish/fish_sardine.json is left out: the radius of its capsule \"body\" is below 0"},
+    {"SpeedPastWhatAFloatHolds", "Prefabs/Fish/fish_sardine.json",
+     Patch(R"([{"op": "replace", "path": "/speed", "value": 1e39}])"), "SingleModeBtn", Outcome::Plays,
+     "Prefabs/Fish/fish_sardine.json is left out: a number is out of range"},
+    {"FormationWithoutSlots", "Prefabs/FishGroup/sardine_shoal.json",
+     Patch(R"([{"op": "replace", "path": "/slots", "value": []}])"), "SingleModeBtn", Outcome::Plays,
+     "Prefabs/FishGroup/sardine_shoal.json is left out: it has no slots"},
+    {"RouteWithoutNodes", "ScriptableObjects/Routes/CoralGarden.json",
+     Patch(R"([{"op": "replace", "path": "/routes/0/nodes", "value": []}])"), "SingleModeBtn", Outcome::Plays,
+     "ScriptableObjects/Routes/CoralGarden.json: route 1 is left out: it has fewer than two nodes"},
+    {"RouteOfOneNode", "ScriptableObjects/Routes/CoralGarden.json",
+     Patch(R"([{"op": "replace", "path": "/routes/0/nodes", "value": [[18, 0.5]]}])"), "SingleModeBtn", Outcome::Plays,
+     "ScriptableObjects/Routes/CoralGarden.json: route 1 is left out: it has fewer than two nodes"},
+    {"RouteInOnePlace", "ScriptableObjects/Routes/CoralGarden.json",
+     Patch(R"([{"op": "replace", "path": "/routes/0/nodes", "value": [[3, 1], [3, 1], [3, 1]]}])"), "SingleModeBtn",
+     Outcome::Plays, "ScriptableObjects/Routes/CoralGarden.json: route 1 is left out: its nodes are all in one place"},
+    {"RouteBeyondMeasure", "ScriptableObjects/Routes/CoralGarden.json",
+     Patch(R"([{"op": "replace", "path": "/routes/0/nodes", "value": [[3e38, 0], [-3e38, 0], [3e38, 1]]}])"),
+     "SingleModeBtn", Outcome::Plays,
+     "ScriptableObjects/Routes/CoralGarden.json: route 1 is left out: it is too long to measure"},
+    {"RouteOfAnUnknownFormation", "ScriptableObjects/Routes/CoralGarden.json",
+     Patch(R"([{"op": "replace", "path": "/routes/0/group", "value": 999}])"), "SingleModeBtn", Outcome::Plays,
+     "ScriptableObjects/Routes/CoralGarden.json: route 1 swims without a formation: there is no formation 999"},
+    {"GunTableThatFailsToLoad", "Config/ConfigGun.tsv", Replace("\t20\t", "\tfast\t"), "SingleModeBtn",
+     Outcome::TurnsAway, "Load Config [Config/ConfigGun] Error ="},
+    {"FishTableThatFailsToLoad", "Config/ConfigFish.tsv", Replace("\t0.5\t", "\thalf\t"), "MultiModeBtn",
+     Outcome::TurnsAway, "Load Config [Config/ConfigFish] Error ="},
+    {"LevelTableThatFailsToLoad", "Config/ConfigLevel.tsv", Replace("\n", "\nbroken\n"), "MultiModeBtn",
+     Outcome::TurnsAway, "Load Config [Config/ConfigLevel] Error ="},
+    {"SeasonTableThatFailsToLoad", "Config/ConfigSeason.tsv", Replace("\t120\t", "\tlong\t"), "SingleModeBtn",
+     Outcome::TurnsAway, "Load Config [Config/ConfigSeason] Error ="},
+    {"ClipOfNoFrames", "sprites.json",
+     Patch(R"([{"op": "replace", "path": "/sprites/fish_sardine/clips/0/count", "value": 0}])"), "SingleModeBtn",
+     Outcome::Plays, "sprites.json: the sprite fish_sardine is left out: its clip \"swim\" has no frames"},
+    {"ClipPastItsFrames", "sprites.json",
+     Patch(R"([{"op": "replace", "path": "/sprites/fish_sardine/clips/1/first", "value": 15}])"), "SingleModeBtn",
+     Outcome::Plays, "sprites.json: the sprite fish_sardine is left out: its clip \"dead\" runs past its 18 frames"},
+    {"FrameOutsideItsAtlas", "sprites.json",
+     Patch(R"([{"op": "replace", "path": "/sprites/fish_sardine/frames/3/1", "value": 1350}])"), "SingleModeBtn",
+     Outcome::Plays,
+     "sprites.json: the sprite fish_sardine is left out: its frame 3 lies outside page 0 of the atlas creatures"},
+    {"SpriteWithoutFrames", "sprites.json", Patch(R"([{"op": "remove", "path": "/sprites/fish_sardine/frames"}])"),
+     "SingleModeBtn", Outcome::Plays, "sprites.json: the sprite fish_sardine is left out: it has no \"frames\""},
+    {"AtlasOfAnotherSize", "sprites.json",
+     Patch(R"([{"op": "replace", "path": "/atlases/table/0", "value": [1364, 1200]}])"), "SingleModeBtn",
+     Outcome::Plays,
+     "sprites.json: page 0 of the atlas table is left out, with its sprites: atlases/table/0@1.png is 1364 × 1166, not "
+     "1364 × 1200"},
+};
+
+class DamagedAssets : public test::GameTest, public testing::WithParamInterface<Case> {
+protected:
+    DamagedAssets() {
+        expectsMissingAssets = true;
+        fs::copy(SEABRAWL_BAKED_ASSETS, copy_.Path(),
+                 fs::copy_options::recursive | fs::copy_options::create_hard_links);
+        const Case& damage = GetParam();
+        const std::string content = copy_.Read(damage.file);
+        fs::remove(copy_.File(damage.file));
+        copy_.Write(damage.file, damage.damage(content));
+        devices.files.root = copy_.Path();
+        ForgetTables();
+    }
+    ~DamagedAssets() override { ForgetTables(); }
+
+    // They outlive an engine, and would carry the damage into the next test.
+    static void ForgetTables() {
+        ConfigManager::configGun.reset();
+        ConfigManager::configFish.reset();
+        ConfigManager::configFishGroup.reset();
+        ConfigManager::configLevel.reset();
+        ConfigManager::configRouteDesign.reset();
+        ConfigManager::configSeason.reset();
+        ConfigManager::configPayPort.reset();
+        ConfigManager::configPayPortBuild.reset();
+        ConfigManager::configQuest.reset();
+        ConfigManager::configPowerup.reset();
+        ConfigManager::configCardType.reset();
+        ConfigManager::configCard.reset();
+        ConfigManager::configShop.reset();
+        ConfigManager::configFont.reset();
+    }
+
+private:
+    test::TempFolder copy_;
+};
+
+TEST_P(DamagedAssets, AreNamedInTheLogAndLeftOutAndPlayGoesOn) {
+    const Case& damage = GetParam();
+    Boot();
+    Click(damage.modeButton);
+    WaitForTransition();
+    if (damage.outcome == Outcome::Plays) {
+        EXPECT_NE(Scene(), KyScenes::MainMenu);
+        // Drawn, since that is where a frame of a clip is chosen.
+        for (int second = 0; second < 45; ++second) {
+            Wait(1);
+            engine->Draw();
+        }
+        EXPECT_GT(KyFishManager::Instance().GetActiveFishes().Count(), 0);
+        EXPECT_FALSE(IsVisible("UIMessageDialog"));
+    } else {
+        ASSERT_TRUE(WaitUntil([] { return IsVisible("UIMessageDialog"); })) << "no message box";
+        EXPECT_EQ(TextAt("UIMessageDialog/messageText"),
+                  "Some of the game's files are damaged, so no table can be played. Installing the game again mends "
+                  "them.");
+        Click("UIMessageDialog/Btn01");
+        WaitForTransition();
+        EXPECT_EQ(Scene(), KyScenes::MainMenu);
+        Click("SingleModeBtn");
+        WaitForTransition();
+        EXPECT_TRUE(WaitUntil([] { return IsVisible("UIMessageDialog"); })) << "no message box the second time";
+        EXPECT_EQ(Logged("No table can be played, since"), 1);
+    }
+    EXPECT_EQ(Logged(damage.logged), 1) << damage.logged;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFile, DamagedAssets, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case>& each) { return std::string(each.param.name); });
+
+}  // namespace
+}  // namespace sb
