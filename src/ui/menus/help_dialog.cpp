@@ -21,10 +21,19 @@ void UIHelpNavigator::Awake() {
     }
 }
 
+namespace {
+
+// A frame's step from `from` toward `to`, at `speed` units a second, which stops on `to`.
+float StepToward(float from, float to, float speed) {
+    const float step = speed * Time::DeltaTime();
+    return std::clamp(to, from - step, from + step);
+}
+
+}  // namespace
+
 void UIHelpNavigator::Update() {
     if (!isScrolling_) return;
-    const float step = AUTO_SCROLLING_SPEED * Time::DeltaTime();
-    const float x = std::clamp(finishX_, X() - step, X() + step);
+    const float x = StepToward(X(), finishX_, AUTO_SCROLLING_SPEED);
     isScrolling_ = x != finishX_;
     ScrollTo(x);
 }
@@ -109,8 +118,7 @@ void UIHelpNavigator::MarkPage(int page) {
 
 void UIHelpRows::Update() {
     if (!isSnapping_) return;
-    const float step = SNAP_SPEED * Time::DeltaTime();
-    const float y = std::clamp(finishY_, Y() - step, Y() + step);
+    const float y = StepToward(Y(), finishY_, SNAP_SPEED);
     isSnapping_ = y != finishY_;
     MoveTo(y);
 }
