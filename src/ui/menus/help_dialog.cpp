@@ -128,7 +128,7 @@ void UIHelpRows::OnPress(const Pointer& pointer, bool pressed) {
         axis_ = CanScroll() ? Axis::Undecided : Axis::Pages;
         isSnapping_ = false;
     } else if (axis_ == Axis::Rows) {
-        SnapTo(RowAtTop());
+        SnapTo(RowAt(Y()));
     }
     // Told of every press, the pager settles back on its page after a drag that it never saw.
     if (pager) pager->OnPress(pointer, pressed);
@@ -153,12 +153,12 @@ void UIHelpRows::ResetOnOpen() {
     MoveTo(0);
 }
 
-void UIHelpRows::ScrollRows(int by) {
-    SnapTo((isSnapping_ ? static_cast<int>(std::lround(finishY_ / rowHeight)) : RowAtTop()) + by);
+void UIHelpRows::ScrollRows(int count) {
+    SnapTo(RowAt(isSnapping_ ? finishY_ : Y()) + count);
 }
 
-int UIHelpRows::RowAtTop() const {
-    return rowHeight > 0 ? static_cast<int>(std::lround(Y() / rowHeight)) : 0;
+int UIHelpRows::RowAt(float y) const {
+    return rowHeight > 0 ? static_cast<int>(std::lround(y / rowHeight)) : 0;
 }
 
 void UIHelpRows::SnapTo(int row) {
