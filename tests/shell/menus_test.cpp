@@ -215,8 +215,10 @@ protected:
 TEST_P(PriceGrid, EveryCardCanBeSeenWholeAboveTheNote) {
     const int added = GetParam();
     std::string table = *devices.files.Read("Config/ConfigFish.tsv");
+    // Less the heading.
+    const auto shipped = static_cast<std::size_t>(std::ranges::count(table, '\n') - 1);
     for (int kind = 1; kind <= added; ++kind) {
-        table += fmt::format("{}\tfish_clown\t0.004\t{}\t0.1;0.6;0.4\n", 16 + kind, 200 + kind * 50);
+        table += fmt::format("{}\tfish_clown\t0.004\t{}\t0.1;0.6;0.4\n", 100 + kind, 1000 + kind * 50);
     }
     devices.files.overrides["Config/ConfigFish.tsv"] = table;
     ConfigManager::configFish.reset();
@@ -229,8 +231,10 @@ TEST_P(PriceGrid, EveryCardCanBeSeenWholeAboveTheNote) {
     const Rect note = PlacedIn(*Find("Page1/Note"), pager);
     std::vector<const GameObject*> cards;
     AddPriceCards(*Find("UIHelp/Page1"), cards);
-    ASSERT_EQ(cards.size(), 16U + added);
-    EXPECT_EQ(IsVisible("ArrowDown"), added > 0);
+    ASSERT_EQ(cards.size(), shipped + added);
+    // More than four rows of four.
+    const bool scrolls = cards.size() > 16;
+    EXPECT_EQ(IsVisible("ArrowDown"), scrolls);
     EXPECT_FALSE(IsVisible("ArrowUp"));
     for (const GameObject* card : cards) {
         for (int click = 0; click < 8 && !IsSeenWhole(*card, pager) && IsVisible("ArrowDown"); ++click) {
@@ -241,7 +245,7 @@ TEST_P(PriceGrid, EveryCardCanBeSeenWholeAboveTheNote) {
         EXPECT_TRUE(IsSeenWhole(*card, pager)) << price;
         EXPECT_FALSE(PlacedIn(*card, pager).Overlaps(note)) << price;
     }
-    if (added == 0) return;
+    if (!scrolls) return;
 
     // A finger drags them back down to the first row; a sideways pull still turns the page.
     EXPECT_TRUE(IsVisible("ArrowUp"));

@@ -99,6 +99,8 @@ void DrawPrices(GameObject& page) {
     constexpr int kColumns = 4;
     constexpr int kShownRows = 4;
     constexpr float kRowPitch = 98;
+    constexpr float kColumnPitch = 226;
+    constexpr float kNarrowColumnPitch = 214;
     constexpr float kFirstRowY = 134;
     constexpr float kGridLeft = -449;
     constexpr float kArrowsX = 432;
@@ -114,7 +116,9 @@ void DrawPrices(GameObject& page) {
     const int rowCount = (static_cast<int>(fishes.size()) + kColumns - 1) / kColumns;
     const bool scrolls = rowCount > kShownRows;
     // Room is made for the arrows only when they are needed.
-    const Vec2 pitch{scrolls ? 214 : 226, kRowPitch};
+    const Vec2 pitch{scrolls ? kNarrowColumnPitch : kColumnPitch, kRowPitch};
+    // The great beasts stay on the narrower cards.
+    const float creatureX = -40 + (kColumnPitch - pitch.x) / 2;
 
     const Vec2 shown{920, kRowPitch * kShownRows};
     const float middleY = kFirstRowY + kRowPitch / 2 - shown.y / 2;
@@ -133,7 +137,7 @@ void DrawPrices(GameObject& page) {
         GameObject& cell = theme::Picture(*rows.content, fish.name, "card", at, pitch - 6.0f).Object();
         // The small fry stay smaller than the great beasts.
         const float size = std::min(0.62f + 0.04f * static_cast<float>(place++), 1.0f);
-        theme::Icon(cell, "Creature", fish.name, {-40, 0}, Vec2(132, 92) * size).Play("swim");
+        theme::Icon(cell, "Creature", fish.name, {creatureX, 0}, Vec2(132, 92) * size).Play("swim");
         theme::Icon(cell, "CoinIcon", "icon_coin", {66, 20}, Vec2(30));
         theme::Caption(cell, "Price", std::to_string(fish.price),
                        {.at = {66, -15}, .box = {72, 40}, .size = 30, .tone = Tone::Gold});

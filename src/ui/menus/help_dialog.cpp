@@ -21,10 +21,19 @@ void UIHelpNavigator::Awake() {
     }
 }
 
+namespace {
+
+// A frame's step from `from` toward `to`, at `speed` units a second, which stops on `to`.
+float StepToward(float from, float to, float speed) {
+    const float step = speed * Time::DeltaTime();
+    return std::clamp(to, from - step, from + step);
+}
+
+}  // namespace
+
 void UIHelpNavigator::Update() {
     if (!isScrolling_) return;
-    const float step = AUTO_SCROLLING_SPEED * Time::DeltaTime();
-    const float x = std::clamp(finishX_, X() - step, X() + step);
+    const float x = StepToward(X(), finishX_, AUTO_SCROLLING_SPEED);
     isScrolling_ = x != finishX_;
     ScrollTo(x);
 }
@@ -109,8 +118,7 @@ void UIHelpNavigator::MarkPage(int page) {
 
 void UIHelpRows::Update() {
     if (!isSnapping_) return;
-    const float step = SNAP_SPEED * Time::DeltaTime();
-    const float y = std::clamp(finishY_, Y() - step, Y() + step);
+    const float y = StepToward(Y(), finishY_, SNAP_SPEED);
     isSnapping_ = y != finishY_;
     MoveTo(y);
 }
@@ -120,7 +128,7 @@ void UIHelpRows::OnPress(const Pointer& pointer, bool pressed) {
         axis_ = CanScroll() ? Axis::Undecided : Axis::Pages;
         isSnapping_ = false;
     } else if (axis_ == Axis::Rows) {
-        SnapTo(RowAtTop());
+        SnapTo(RowAt(Y()));
     }
     // Told of every press, the pager settles back on its page after a drag that it never saw.
     if (pager) pager->OnPress(pointer, pressed);
@@ -145,12 +153,12 @@ void UIHelpRows::ResetOnOpen() {
     MoveTo(0);
 }
 
-void UIHelpRows::ScrollRows(int by) {
-    SnapTo((isSnapping_ ? static_cast<int>(std::lround(finishY_ / rowHeight)) : RowAtTop()) + by);
+void UIHelpRows::ScrollRows(int count) {
+    SnapTo(RowAt(isSnapping_ ? finishY_ : Y()) + count);
 }
 
-int UIHelpRows::RowAtTop() const {
-    return rowHeight > 0 ? static_cast<int>(std::lround(Y() / rowHeight)) : 0;
+int UIHelpRows::RowAt(float y) const {
+    return rowHeight > 0 ? static_cast<int>(std::lround(y / rowHeight)) : 0;
 }
 
 void UIHelpRows::SnapTo(int row) {

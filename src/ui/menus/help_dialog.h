@@ -78,7 +78,7 @@ public:
     // Back to the first row, at once.
     void ResetOnOpen();
     // Brings so many rows more into view from below, or from above when negative.
-    void ScrollRows(int rows);
+    void ScrollRows(int count);
     bool CanScroll() const { return rows > shownRows; }
 
     // Slides up as the later rows come into view.
@@ -96,7 +96,8 @@ private:
 
     float Y() const { return content->LocalPosition().y; }
     float LastY() const { return static_cast<float>(std::max(rows - shownRows, 0)) * rowHeight; }
-    int RowAtTop() const;
+    // The row nearest to being the first in view when the rows are at `y`.
+    int RowAt(float y) const;
     void SnapTo(int row);
     void MoveTo(float y);
 

@@ -147,9 +147,14 @@ TEST_F(SeasonContent, NothingNamesWhatIsNotThere) {
         std::set<int> ids;
         for (const KyRouteAsset& route : Routes().routesAssets.at(season.name).value().routes) {
             EXPECT_TRUE(ids.insert(route.id).second) << "two routes are numbered " << route.id;
-            EXPECT_TRUE(KyFishManager::Instance().fishPrefabs.at(route.fishID));
+            const auto known = [](const std::map<int, const Template*>& prefabs, int id) {
+                return prefabs.contains(id) && prefabs.at(id);
+            };
+            EXPECT_TRUE(known(KyFishManager::Instance().fishPrefabs, route.fishID))
+                << "route " << route.id << " names fish " << route.fishID;
             if (!route.isGroup) continue;
-            EXPECT_TRUE(KyFishGroupManager::Instance().fishGroupPrefabs.at(route.fishGroupID));
+            EXPECT_TRUE(known(KyFishGroupManager::Instance().fishGroupPrefabs, route.fishGroupID))
+                << "route " << route.id << " names formation " << route.fishGroupID;
             usedFormations.insert(route.fishGroupID);
         }
         if (!season.randomRoutes) continue;

@@ -140,7 +140,11 @@ TEST_F(SeasonRules, TheGateOpensThenNormalAndSpecialAlternateExceptInAMatch) {
 TEST_F(SeasonRules, RandomSchedulesFollowTheBlockAndEveryThirdHasAGoldenTurtle) {
     KyRouteManager& routes = Routes();
     const ConfigSeasonRecord season{.name = "Any", .totalTime = 30};
-    for (int kind = 1; kind <= 16; ++kind) routes.fishRoutes[season.name][kind] = {kind};
+    for (const std::span<const int> group : {std::span<const int>(routes.GROUP1), std::span<const int>(routes.GROUP2),
+                                             std::span<const int>(routes.GROUP3)}) {
+        for (const int kind : group) routes.fishRoutes[season.name][kind] = {kind};
+    }
+    routes.fishRoutes[season.name][KyRouteManager::GOLDEN_TURTLE_ID] = {KyRouteManager::GOLDEN_TURTLE_ID};
 
     for (int run = 1; run <= 6; ++run) {
         SpawnSchedule schedule;
