@@ -152,6 +152,20 @@ TEST_F(StoreTest, AConfirmedPaymentOutlivesAKillAndIsPaidOnceAtTheNextStart) {
     EXPECT_EQ(Gained(), paid + kFirstPack);
 }
 
+TEST_F(StoreTest, OwedPaymentsThatCannotBeReadAreLeftOutAndTheRestArePaid) {
+    Profile().SetOwedPayments(R"([7, {"id": "one"}, {"id": 9223372036854775807, "gold": 5},
+        {"id": 4, "kind": 5, "gold": 300, "bonus": 30, "dayoff": 1e300}, {"id": 5, "gold": -9, "bonus": 1e3}])");
+    Profile().ForceSave();
+    RebootAfterKill();
+    EXPECT_EQ(Message(), Text(kPaidText, 300, 30));
+    Answer();
+    Wait(1);
+    EXPECT_EQ(Message(), "");
+    EXPECT_EQ(Gained(), 330);
+    EXPECT_EQ(Profile().OwedPayments(), "[]");
+    EXPECT_EQ(Profile().TurnOffAds(), 1e7f);
+}
+
 TEST_F(StoreTest, APaymentsMessageFollowsThePlayerToTheNextScene) {
     CompletePurchase();
     Enter(KyScenes::Single);

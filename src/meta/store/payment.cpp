@@ -38,24 +38,38 @@ struct Owed {
 // The number of the last payment owed in this run, so that no answer of an earlier one can pay a later.
 std::int64_t lastId = 0;
 
+// Enough numbers for every payment a player will ever make, and no risk of running past the last.
+constexpr std::int64_t kLastId = std::int64_t{1} << 53;
+// Days without ads that a float holds as whole days.
+constexpr double kMostDaysOff = 1e7;
+
 int WholeOr0(const Json& entry, const char* name) {
     const auto value = entry.find(name);
     if (value == entry.end() || !value->is_number_integer()) return 0;
     return static_cast<int>(std::clamp<std::int64_t>(value->get<std::int64_t>(), 0, INT_MAX));
 }
 
-// Entries that cannot be read are left out.
+float DaysOff(const Json& entry) {
+    const auto value = entry.find("dayoff");
+    if (value == entry.end() || !value->is_number()) return 0;
+    return static_cast<float>(std::clamp(value->get<double>(), 0.0, kMostDaysOff));
+}
+
+// Entries that cannot be read, or pay nothing, are left out.
 std::vector<Owed> ReadOwed() {
     const Json stored = Json::parse(KyPlayerProfile::Instance().OwedPayments(), nullptr, false);
     std::vector<Owed> owed;
     if (!stored.is_array()) return owed;
     for (const Json& entry : stored) {
-        if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_number_integer()) continue;
-        const auto dayoff = entry.find("dayoff");
-        owed.push_back({.id = entry["id"].get<std::int64_t>(),
-                        .kind = entry.value("kind", "") == "video" ? Owed::Kind::Video : Owed::Kind::Purchase,
-                        .credit = {WholeOr0(entry, "gold"), WholeOr0(entry, "bonus"),
-                                   dayoff != entry.end() && dayoff->is_number() ? dayoff->get<float>() : 0}});
+        const auto id = entry.is_object() ? entry.find("id") : entry.end();
+        if (id == entry.end() || !id->is_number_integer()) continue;
+        const std::int64_t number = id->get<std::int64_t>();
+        if (number < 1 || number > kLastId) continue;
+        const auto kind = entry.find("kind");
+        const bool isVideo = kind != entry.end() && kind->is_string() && kind->get<std::string>() == "video";
+        const Credit credit{WholeOr0(entry, "gold"), WholeOr0(entry, "bonus"), DaysOff(entry)};
+        if (credit.gold == 0 && credit.bonus == 0) continue;
+        owed.push_back({.id = number, .kind = isVideo ? Owed::Kind::Video : Owed::Kind::Purchase, .credit = credit});
     }
     return owed;
 }
@@ -111,7 +125,8 @@ void ShowOwed(const Owed& payment, std::function<void()> onAnswer) {
 void Owe(Owed::Kind kind, const Credit& credit, std::function<void()> onAnswer) {
     std::vector<Owed> owed = ReadOwed();
     for (const Owed& earlier : owed) lastId = std::max(lastId, earlier.id);
-    owed.push_back({.id = ++lastId, .kind = kind, .credit = credit});
+    lastId = lastId < kLastId ? lastId + 1 : 1;
+    owed.push_back({.id = lastId, .kind = kind, .credit = credit});
     WriteOwed(owed);
     KyPlayerProfile::Instance().ForceSave();
     ShowOwed(owed.back(), std::move(onAnswer));
