@@ -50,9 +50,13 @@ void KyPlayerOnline::CheckSyncDataAdhoc() {
     }
 }
 
-void KyPlayerOnline::ReportFinalScore() {
+void KyPlayerOnline::StopScoring() {
     AddCoin(std::exchange(uncollectedGold, 0));
     isStopScore = true;
+}
+
+void KyPlayerOnline::ReportFinalScore() {
+    StopScoring();
     KyNetEvent_Capture.AddEventStopShot();
 }
 

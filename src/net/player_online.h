@@ -47,7 +47,9 @@ public:
     void ResetSyncDataOnline() { KyNetEvent_Capture.Reset(); }
     // Hands each captured action to `sendSycnData`, and forgets them.
     void CheckSyncDataAdhoc();
-    // Collects what has been won and stops the scoring; captures that total, and after it a "stop".
+    // Collects what has been won, so that the last catches count, and stops the scoring.
+    void StopScoring();
+    // StopScoring, and captures that total and after it a "stop".
     void ReportFinalScore();
 
     // What a peer, or the computer, makes this seat do. An angle that is not finite, a gun that no seat of a match can

@@ -66,6 +66,7 @@ constexpr Key kKeys[] = {
     {GEO, BASIC, "geo", Form::Int},
     {CARDRESTORE, BASIC, "cardRestore", Form::Bool},
     {LUCKYGOLD_SERVION, BASIC, "luckyGoldVersion", Form::Int, kMasked | kNeverNegative},
+    {OWED_PAYMENTS, BASIC, "owedPayments", Form::Text},
     {MUSIC, SETTINGS, "music", Form::Bool, kPlain, true},
     {SOUND, SETTINGS, "sound", Form::Bool, kPlain, true},
     {FIRSTCASHSHOP, SETTINGS, "firstCashShop", Form::Bool},

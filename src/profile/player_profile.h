@@ -101,6 +101,9 @@ public:
     void SetDateTurnOffAds(std::int64_t value) { SetWhole(KyProfileProperty::DATETURNOFF_ADS, value); }
     bool CardRestore() const { return GetWhole(KyProfileProperty::CARDRESTORE) != 0; }
     void SetCardRestore(bool value) { SetWhole(KyProfileProperty::CARDRESTORE, value); }
+    // Payments confirmed and not yet paid, as JSON text; beside the gold, so that one save pays one and drops it.
+    std::string OwedPayments() const { return GetText(KyProfileProperty::OWED_PAYMENTS); }
+    void SetOwedPayments(std::string value) { SetProperty(KyProfileProperty::OWED_PAYMENTS, std::move(value)); }
     bool FirstCashShop() const { return GetWhole(KyProfileProperty::FIRSTCASHSHOP) != 0; }
     void SetFirstCashShop(bool value) { SetWhole(KyProfileProperty::FIRSTCASHSHOP, value); }
 

@@ -36,6 +36,7 @@ inline constexpr char FLAGTIMEZONE[] = "flagtimezone";
 inline constexpr char GEO[] = "geo";
 inline constexpr char CARDRESTORE[] = "cardrestore";
 inline constexpr char LUCKYGOLD_SERVION[] = "luckygoldversion";
+inline constexpr char OWED_PAYMENTS[] = "owedPayments";
 
 inline constexpr char MUSIC[] = "music";
 inline constexpr char SOUND[] = "sound";

@@ -11,6 +11,7 @@
 #include "gameplay/seasons/season_manager.h"
 #include "meta/ads/ads.h"
 #include "meta/store/iap.h"
+#include "meta/store/payment.h"
 #include "net/online/online_manager.h"
 #include "net/online/socket_client.h"
 #include "profile/player_profile.h"
@@ -98,6 +99,7 @@ void KyLoading_SplashToMM::Update(int step) {
         case 9: World::Get().LoadScene(KyScenes::MainMenu); break;
         case 10:
             KyIAP::Instance().Init();
+            OfferOwedPayments();
             KySystem::CheckAndShowUIDaily();
             system.LuckyGold();
             break;

@@ -86,6 +86,24 @@ TEST_F(AdsTest, TheGiftBoxStaysUntilAVideoIsFinishedAndAnswered) {
     EXPECT_FALSE(IsVisible("Giftbox"));
 }
 
+TEST_F(AdsTest, AVideoWatchedToItsEndIsPaidOnceEvenIfTheGameIsKilledBeforeItsAnswer) {
+    Enter(KyScenes::Single);
+    const int gold = Profile().Gold();
+    ads.ready = {"rewardedVideo"};
+    KyAdsVideo::Instance().ShowRewardVideo();
+    Step();
+    ASSERT_EQ(ads.videos.size(), 1u);
+    ads.videos[0](ShowResult::Finished);
+    RebootAfterKill();
+    EXPECT_EQ(TextAt("messageText"), "Thanks for watching! You have received 50 gold.");
+    EXPECT_EQ(Profile().Gold(), gold);
+    Click("UIMessageDialog/Btn01");
+    EXPECT_EQ(Profile().Gold(), gold + 50);
+    RebootAfterKill();
+    EXPECT_FALSE(IsVisible("UIMessageDialog"));
+    EXPECT_EQ(Profile().Gold(), gold + 50);
+}
+
 TEST_F(AdsTest, InSinglePlayOnlyASpecialSeasonBringsAVideoAndOnlyIfOneIsReady) {
     Enter(KyScenes::Single);
     StartSeason(true);

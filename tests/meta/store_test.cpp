@@ -1,4 +1,5 @@
 #include "data/config_manager.h"
+#include "data/localization.h"
 #include "engine/core/time.h"
 #include "engine/ui/input_field.h"
 #include "meta/http/http_client.h"
@@ -16,6 +17,7 @@ namespace sb {
 namespace {
 
 constexpr int kFirstPack = 2000 + 200;
+constexpr int kPaidText = 10005;
 
 class StoreTest : public test::GameTest {
 protected:
@@ -113,6 +115,55 @@ TEST_F(StoreTest, APaymentIsPaidOnceWhenItsMessageIsDroppedOrTheGameQuits) {
     EXPECT_EQ(Gained(), 2 * kFirstPack);
     Reboot();
     EXPECT_EQ(Gained(), 2 * kFirstPack);
+}
+
+TEST_F(StoreTest, AConfirmedPaymentOutlivesAKillAndIsPaidOnceAtTheNextStart) {
+    const std::tuple<const char*, std::function<void()>, int, int> cases[] = {
+        {"a pack bought", [this] { CompletePurchase(); }, 2000, 200},
+        {"a card charged",
+         [this] {
+             ChargeCard();
+             Reply(R"({"code": 0, "amount": 10000})");
+         },
+         1000, 200},
+    };
+    int paid = 0;
+    for (const auto& [what, confirm, gold, bonus] : cases) {
+        // In the language of the moment: a card is sold in Vietnam, and the game starts again in Vietnamese.
+        const auto paymentMessage = [&] { return Text(kPaidText, gold, bonus); };
+        confirm();
+        EXPECT_EQ(Message(), paymentMessage()) << what;
+        RebootAfterKill();
+        RebootAfterKill();
+        EXPECT_EQ(Message(), paymentMessage()) << what << ": it is shown again, until it is answered";
+        EXPECT_EQ(Gained(), paid) << what;
+        Answer();
+        EXPECT_EQ(Gained(), paid += gold + bonus) << what;
+        RebootAfterKill();
+        EXPECT_EQ(Message(), "") << what;
+        EXPECT_EQ(Gained(), paid) << what;
+    }
+
+    // One that is dropped is paid, and saved, at once.
+    CompletePurchase();
+    for (int i = 0; i < 3; ++i) GUIMessageDialog::Show(nullptr, "Something else");
+    RebootAfterKill();
+    EXPECT_EQ(Message(), "");
+    EXPECT_EQ(Gained(), paid + kFirstPack);
+}
+
+TEST_F(StoreTest, OwedPaymentsThatCannotBeReadAreLeftOutAndTheRestArePaid) {
+    Profile().SetOwedPayments(R"([7, {"id": "one"}, {"id": 9223372036854775807, "gold": 5},
+        {"id": 4, "kind": 5, "gold": 300, "bonus": 30, "dayoff": 1e300}, {"id": 5, "gold": -9, "bonus": 1e3}])");
+    Profile().ForceSave();
+    RebootAfterKill();
+    EXPECT_EQ(Message(), Text(kPaidText, 300, 30));
+    Answer();
+    Wait(1);
+    EXPECT_EQ(Message(), "");
+    EXPECT_EQ(Gained(), 330);
+    EXPECT_EQ(Profile().OwedPayments(), "[]");
+    EXPECT_EQ(Profile().TurnOffAds(), 1e7f);
 }
 
 TEST_F(StoreTest, APaymentsMessageFollowsThePlayerToTheNextScene) {

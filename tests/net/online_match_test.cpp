@@ -148,6 +148,18 @@ TEST_F(OnlineMatch, ScoresStandStillForTheLastThreeSeconds) {
     EXPECT_EQ(Sent<KyNetEvent_FinalResult>().at(0).score, scores.first);
 }
 
+TEST_F(OnlineMatch, WinningsStillOnTheirWayWhenScoringStopsCountInTheScoreSent) {
+    room.timePlay = 10;
+    OpenRoom();
+    // A catch whose coin has not reached the counter: the seat's twice-a-second collection is held back.
+    Mine().SetEnabled(false);
+    Mine().uncollectedGold = 20;
+    ASSERT_TRUE(WaitUntil([] { return Match().isSetResult; }, 15));
+    EXPECT_EQ(Mine().uncollectedGold, 0);
+    EXPECT_EQ(Mine().Gold(), 1020);
+    EXPECT_EQ(Sent<KyNetEvent_FinalResult>().at(0).score, 1020);
+}
+
 TEST_F(OnlineMatch, ActionsLeaveAtTheRoomsPaceWithAPauseAfterAHundred) {
     OpenRoom();
     Wait(2);

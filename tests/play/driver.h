@@ -55,6 +55,10 @@ public:
     // Runs frames until the condition holds; false when it still does not after `patience` seconds.
     bool WaitUntil(const std::function<bool()>& condition, double patience = kUntilPatience);
     double Seconds() const { return clock.seconds; }
+    // The data home, which outlasts the run when the options named it.
+    const std::string& DataPath() const { return dataHome_.Path(); }
+    // Where `note` keeps its values, in the data home.
+    std::string NotesPath() const { return DataPath() + "/play-notes"; }
 
     // Queues a finger's event for the next frame.
     void Touch(InputEvent::Kind kind, int finger, Vec2 point);

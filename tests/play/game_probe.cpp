@@ -41,11 +41,11 @@ std::string ReadProfile(const std::string& name) {
     return profile->GetByName(name).value_or("");
 }
 
-// The N of "seat.N.gold".
-std::optional<int> SeatNamedIn(std::string_view text) {
+// The N of "seat.N.gold", or of "seat.N.won".
+std::optional<int> SeatNamedIn(std::string_view text, std::string_view value = "gold") {
     constexpr int kSeatCount = 4;
     for (int seat = 0; seat < kSeatCount; ++seat) {
-        if (text == fmt::format("seat.{}.gold", seat)) return seat;
+        if (text == fmt::format("seat.{}.{}", seat, value)) return seat;
     }
     return std::nullopt;
 }
@@ -150,6 +150,9 @@ Query ParseGameQuery(std::string_view text) {
     if (text == "season") return SeasonName;
     if (text == "seasons") return [](Driver&) { return std::to_string(TheLedger().seasonsBegun); };
     if (const auto seat = SeatNamedIn(text)) return [seat](Driver&) { return SeatGold(*seat); };
+    if (const auto seat = SeatNamedIn(text, "won")) {
+        return [seat](Driver&) { return std::to_string(SeatAt(*seat).uncollectedGold); };
+    }
     if (text.starts_with(kProfilePrefix)) return [name = PropertyName(text)](Driver&) { return ReadProfile(name); };
     return {};
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 
@@ -44,6 +45,13 @@ std::string HeapKilobytes(Driver& /*driver*/) {
     return std::to_string((heap.uordblks + heap.hblkhd) / 1024);
 }
 
+// What `note NAME QUERY` kept, in this run or one before it on the same data folder.
+std::string Noted(Driver& driver, const std::string& name) {
+    std::ifstream file(std::filesystem::path(driver.NotesPath()) / name);
+    if (!file) throw Failure(fmt::format("nothing is noted as {}", name));
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
 std::string Listed(const std::set<std::string>& names) {
     return fmt::format("{}", fmt::join(names, " "));
 }
@@ -68,6 +76,7 @@ const std::map<std::string_view, std::function<std::string(Driver&, const std::s
     {"visible", [](Driver&, const std::string& path) { return IsVisible(path) ? "1" : "0"; }},
     {"position", PositionOf},
     {"sound", TimesPlayed},
+    {"note", Noted},
 };
 
 const std::map<std::string_view, std::function<bool(double, double)>> kOrderings = {

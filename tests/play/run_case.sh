@@ -1,6 +1,7 @@
 #!/bin/sh
 # run_case.sh PLAYER FOLDER SCRIPT...: plays the scripts in order, each a run of the game, on one fresh data folder.
-# The folder is also where screenshots land, and is left for a look afterwards.
+# The folder is also where screenshots land, and is left for a look afterwards. A script that has the game killed
+# (`app kill`) passes when the game dies of it.
 set -eu
 player=$1 folder=$2
 shift 2
@@ -10,5 +11,7 @@ mkdir -p "$folder"
 cd "$folder"
 for script; do
     echo "Playing $script"
-    "$player" --data "$folder" "$script"
+    status=0
+    "$player" --data "$folder" "$script" || status=$?
+    [ "$status" -eq 0 ] || { [ "$status" -eq 137 ] && grep -qx 'app kill' "$script"; } || exit "$status"
 done

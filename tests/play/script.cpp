@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -63,7 +66,13 @@ Action ParseFinger(Words& words) {
 }
 
 Action ParseApplicationEvent(Words& words) {
-    return Call([kind = NextOf(kApplicationEvents, words, "application event")](Driver& driver) {
+    const std::string_view event = words.Next("an application event");
+    // The system ends the process at once, as a phone does to a game in the background: no hook runs and nothing
+    // more is saved. The next run of the case plays on what the data folder holds.
+    if (event == "kill") return Call([](Driver&) { std::raise(SIGKILL); });
+    const auto found = kApplicationEvents.find(event);
+    if (found == kApplicationEvents.end()) throw UsageError(fmt::format("unknown application event \"{}\"", event));
+    return Call([kind = found->second](Driver& driver) {
         driver.input.Push({.kind = kind});
         driver.Step();
     });
@@ -80,18 +89,38 @@ Action ParsePrint(Words& words) {
     };
 }
 
-// `expect` is `until` without patience. A query that has no value yet is waited for like any other.
+// Keeps a value for the runs that follow on the same data folder, where `note:NAME` reads it.
+Action ParseNote(Words& words) {
+    const std::string name(words.Next("a name"));
+    if (name.find_first_of("/\\.") != std::string::npos) throw UsageError(fmt::format("\"{}\" is not a name", name));
+    return Call([name, query = ParseQuery(words.Rest("a query"))](Driver& driver) {
+        const std::filesystem::path notes = driver.NotesPath();
+        std::filesystem::create_directories(notes);
+        std::ofstream(notes / name) << query(driver);
+    });
+}
+
+// `expect` is `until` without patience. A query that has no value yet is waited for like any other. The wanted value
+// may be another query, in double braces: `{{note:gold}}`.
 Action ParseCheck(Words& words, double patience) {
     const Query query = ParseQuery(words.Next("a query"));
-    const std::string_view relation = words.Next("a comparison");
-    const Comparison holds = ParseComparison(relation, words.Rest());
+    const std::string relation(words.Next("a comparison"));
+    const std::string_view wanted = words.Rest();
+    std::optional<Query> wantedQuery;
+    if (wanted.size() > 4 && wanted.starts_with("{{") && wanted.ends_with("}}")) {
+        wantedQuery = ParseQuery(wanted.substr(2, wanted.size() - 4));
+    }
+    const Comparison fixed = wantedQuery ? Comparison() : ParseComparison(relation, wanted);
     return Call([=](Driver& driver) {
         std::string seen;
         const auto check = [&] {
             try {
                 const std::string value = query(driver);
                 seen = "saw \"" + value + '"';
-                return holds(value);
+                if (!wantedQuery) return fixed(value);
+                const std::string other = (*wantedQuery)(driver);
+                seen += fmt::format(" against \"{}\"", other);
+                return ParseComparison(relation, other)(value);
             } catch (const Failure& noValue) {
                 seen = noValue.what();
                 return false;
@@ -115,6 +144,7 @@ const std::map<std::string_view, Action (*)(Words&)> kCommands = {
     {"set", ParseSet},
     {"ledger", [](Words&) { return Call(OpenLedger); }},
     {"print", ParsePrint},
+    {"note", ParseNote},
     {"expect", [](Words& words) { return ParseCheck(words, 0); }},
     {"until", [](Words& words) { return ParseCheck(words, Driver::kUntilPatience); }},
     {"screenshot", [](Words& words) { return Call(&Driver::Screenshot, std::string(words.Rest("a file name"))); }},

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# run.sh [monkey] [memory] [kills]: the long runs, which are no part of CI. With no argument it does all three.
+# run.sh [monkey] [memory] [kills] [pauses]: the long runs, which are no part of CI. With no argument it does the first
+# three.
 #   monkey  10 simulated hours of random play under the sanitizers, and some minutes of it between two LAN players
 #   memory  8 simulated hours of fair play, and 200 trips to each table: objects and memory must level off
 #   kills   200 kills at random moments of play: the profile must load, as of the last save or later
+#   pauses  100 kills at random moments after going to the background: no gold, experience or payment may be lost
 # JOBS is how many run at once, and FIRST_SEED (1) moves the monkey on to new ground. Scripts, output and logs stay in
 # build/soak/; a script that failed plays the same again on its own.
 set -euo pipefail
@@ -216,11 +218,68 @@ run_kills() {
     echo "Kills: $kills, $mid_save of them in the middle of a save; experience rose to $loaded."
 }
 
+# Pauses
+
+readonly pauses=100
+
+failure_count() {
+    if [ -e "$results/failures" ]; then wc -l <"$results/failures"; else echo 0; fi
+}
+
+# paused_play ROUND: goes to a table, or buys a pack and leaves its message unanswered, then goes to the background. It
+# prints four lines: the gold on its way to the bottom seat just before the pause, then the gold and the experience
+# that must outlive a kill, and the scene.
+paused_play() {
+    lines home 'set profile.lastTimeDaily 700000000000000000' 'set profile.gold 100000'
+    case $(($1 % 3)) in
+        # No seat is there: "quit" prints 0.
+        0) lines 'click AddGoldBtn' 'click Pack1' 'click BtnBuy' 'until visible:UIMessageDialog == 1' 'print quit' ;;
+        1) lines 'click SingleModeBtn' 'until fish > 0' "autoplay $((RANDOM % 20 + 1)).$((RANDOM % 10))" ;;
+        2) lines 'click MultiModeBtn' 'until fish > 0' "autoplay $((RANDOM % 20 + 1)).$((RANDOM % 10))" ;;
+    esac
+    # Half the tables go to the background with the finger down, just after a catch.
+    (($1 % 3 == 0 || $1 % 2 == 0)) || lines 'finger 0 down 640 430' 'until seat.0.won > 0'
+    (($1 % 3 == 0)) || lines 'print seat.0.won'
+    lines 'app pause' 'print profile.gold' 'print profile.xp' 'print scene' 'wait 600'
+}
+
+run_pauses() {
+    begin pauses release
+    local round won gold xp flying=0 later=0 bought=0 failures
+    failures=$(failure_count)
+    for ((round = 1; round <= pauses; ++round)); do
+        paused_play "$round" >victim.play
+        "$release" --data . --seed "$round" victim.play >victim.out 2>>victim.log &
+        local victim=$!
+        while (($(wc -l <victim.out) < 4)) && kill -0 $victim 2>/dev/null; do sleep 0.01; done
+        sleep "$(printf '0.%03d' $((RANDOM % 300)))"
+        kill -KILL $victim || { fail "pause $round: the game had ended by itself" && continue; }
+        wait $victim 2>/dev/null || true
+        { read -r won && read -r gold && read -r xp; } <victim.out
+        ((won == 0)) || ((++flying))
+
+        if ((round % 3 == 0)); then
+            # The pack is owed: its message comes back, and its answer pays it once.
+            lines 'until visible:UIMessageDialog == 1' "expect profile.gold == $gold" 'click UIMessageDialog/Btn01' \
+                "expect profile.gold == $((gold + 2200))" 'wait 1' 'expect visible:UIMessageDialog == 0' |
+                play "$release" load --data .
+            ((++bought))
+        else
+            # Bullets in flight at the pause may still catch fish, which a later save keeps.
+            lines 'until scene == MainMenu' "expect profile.gold >= $gold" "expect profile.xp == $xp" 'print profile.gold' |
+                play "$release" load --data .
+            [ "$(<load.out)" = "$gold" ] || ((++later))
+        fi
+    done
+    echo "Pauses: $pauses kills after a pause, $flying of them with gold on its way, $bought with a pack unanswered;" \
+        "$later kept winnings that landed after it. $(($(failure_count) - failures)) failed."
+}
+
 (($# > 0)) || set -- monkey memory kills
 mkdir -p "$results"
 rm -f "$results/failures"
 for run; do
-    [[ $run =~ ^(monkey|memory|kills)$ ]] || { echo "Usage: $0 [monkey] [memory] [kills]" >&2 && exit 2; }
+    [[ $run =~ ^(monkey|memory|kills|pauses)$ ]] || { echo "Usage: $0 [monkey] [memory] [kills] [pauses]" >&2 && exit 2; }
     rm -rf "${results:?}/$run"
     "run_$run"
 done

@@ -31,6 +31,18 @@ void EngineTest::Restart() {
     engine = std::make_unique<Engine>(devices.AsDevices());
 }
 
+void EngineTest::RestartAfterKill() {
+    devices.preferences.failsToWrite = true;
+    Restart();
+    devices.preferences.failsToWrite = false;
+    devices.preferences.Reload();
+}
+
+void EngineTest::Pause() {
+    devices.input.Push({.kind = InputEvent::Kind::Pause});
+    Step();
+}
+
 void EngineTest::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         devices.clock.seconds += 1 / framesPerSecond;

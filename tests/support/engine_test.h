@@ -17,6 +17,10 @@ protected:
 
     // Quits in an orderly way, and starts a new, empty engine on the same devices.
     void Restart();
+    // The same after a kill: no hook saves anything more, and all that was not saved is lost.
+    void RestartAfterKill();
+    // The game goes to the background, for one frame.
+    void Pause();
 
     void Step(int frames = 1);
     void Wait(double seconds);

@@ -35,6 +35,11 @@ void GameTest::Reboot() {
     Boot();
 }
 
+void GameTest::RebootAfterKill() {
+    RestartAfterKill();
+    Boot();
+}
+
 void GameTest::Enter(std::string_view scene) {
     SceneManager::Instance().LoadSceneWithLoading(scene);
     WaitForTransition();

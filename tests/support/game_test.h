@@ -22,6 +22,8 @@ protected:
     void Launch();
     // Quits in an orderly way, and boots again on the same saved game.
     void Reboot();
+    // Boots again on what the disk held when the game was killed.
+    void RebootAfterKill();
 
     // Goes there by its loading sequence, and waits for the fade to end.
     void Enter(std::string_view scene);

@@ -151,6 +151,14 @@ bool KyPlayerController::OnCollectCoinInterval() {
     return true;
 }
 
+void KyPlayerController::OnApplicationPause(bool paused) {
+    if (!paused) return;
+    LetGo();
+    // Through the seat's own collection, which each kind of seat pays where it keeps its gold.
+    if (uncollectedGold != 0) AddCoin(std::exchange(uncollectedGold, 0));
+    if (profile_) profile_->ForceSave();
+}
+
 void KyPlayerController::BankUncollectedGold() {
     if (uncollectedGold == 0 || !profile_) return;
     profile_->AddGold(std::exchange(uncollectedGold, 0));

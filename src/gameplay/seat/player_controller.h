@@ -47,6 +47,9 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // Going to the background is a save: the trigger is let go, so that nothing is spent out of sight, and what has
+    // been won is collected and written to disk before the game sleeps, or dies there.
+    void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override { BankUncollectedGold(); }
     void OnDestroy() override { BankUncollectedGold(); }
 

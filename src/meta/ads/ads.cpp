@@ -1,20 +1,16 @@
 #include "meta/ads/ads.h"
 
-#include "data/localization.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "meta/ads/giftbox_panel.h"
 #include "meta/store/payment.h"
 #include "shell/system.h"
-#include "ui/dialogs/message_dialog.h"
 
 namespace sb {
 namespace {
 
 constexpr float kBannerCheckSeconds = 1;
 constexpr float kBannerReloadSeconds = 60;
-constexpr int kRewardCaption = 10016;
-constexpr int kRewardText = 10017;
 
 AdsDevice& Service() {
     return Engine::Get().devices.ads;
@@ -102,13 +98,10 @@ void KyAdsVideo::HandleShowResult(ShowResult result) {
     if (result == ShowResult::Skipped) return Log::Warning("Video was skipped.");
 
     Log::Info("Video completed. User rewarded {} credits.", GoldRewarded);
-    const auto reward = [this](DialogResult answer) {
-        if (answer == DialogResult::Ok) CreditGold(GoldRewarded);
+    ConfirmVideoReward(GoldRewarded, [] {
         KyGiftboxPanel* panel = KyGiftboxPanel::Instance();
         if (panel && KySystem::GetCurrentPlayerMode() == KyPlayerMode::Single) panel->HideGiftbox();
-        return true;
-    };
-    GUIMessageDialog::Show({*this, reward}, Text(kRewardText, GoldRewarded), Text(kRewardCaption));
+    });
 }
 
 }  // namespace sb

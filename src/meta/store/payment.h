@@ -25,9 +25,14 @@ int AtRate(float amount, float rate);
 // Adds gold to the profile and shows it: at the shared table on the main seat, elsewhere on the gold panel.
 void CreditGold(std::int64_t amount);
 
-// Tells the player of a payment that has gone through, and pays it exactly once: on OK, after which `onOk` runs, or
-// when the message is dropped or the game quits first.
-void ConfirmPayment(const Credit& credit, std::function<void()> onOk = nullptr);
+// Tells the player of a payment that has gone through. From that moment it is owed: the profile holds it, saved at
+// once, until it is paid, which happens exactly once: on the message's answer, after which `onAnswer` runs, when the
+// message is dropped, when the game quits, or at the next start if the game died first.
+void ConfirmPayment(const Credit& credit, std::function<void()> onAnswer = nullptr);
+// The same for a video watched to its end. It pays gold alone, at every table the main seat's.
+void ConfirmVideoReward(int gold, std::function<void()> onAnswer = nullptr);
+// At start-up: shows again the message of each payment that the last run did not live to pay, and pays it as before.
+void OfferOwedPayments();
 
 // A message box under the store's caption.
 void ShowPaymentMessage(std::string message, MessageCallback callback = nullptr);

@@ -167,7 +167,8 @@ void KySceneOnlineController::Update() {
     if (!isGameEnd) {
         SendCapturedActions();
         if (SecondsPlayed() + kScoringStopsEarlyBy > timeForPlay) {
-            kyPlayer01->isStopScore = kyPlayer02->isStopScore = true;
+            kyPlayer01->StopScoring();
+            kyPlayer02->StopScoring();
             SetupFinalResult();
         }
         if (SecondsPlayed() > timeForPlay) {

@@ -98,6 +98,25 @@ TEST_F(SeatTest, GoldStillUncollectedIsKeptWhenTheSceneEndsOrTheGameQuits) {
     EXPECT_EQ(Profile().Gold(), kPurse + 530);
 }
 
+TEST_F(SeatTest, GoingToTheBackgroundLetsGoOfTheTriggerAndSavesWhatWasWonBeforeAKill) {
+    SitDown();
+    Touch(InputEvent::Kind::FingerDown, OnScreen({0, 3}));
+    Wait(1);
+    ASSERT_LT(Profile().Gold(), kPurse) << "the gun fires while the finger is down";
+    seat->SpawnCollectGold(30);
+    const int shown = Profile().Gold() + 30;
+    const int xp = Profile().Xp();
+    Pause();
+    EXPECT_EQ(seat->uncollectedGold, 0);
+    EXPECT_EQ(Profile().Gold(), shown);
+    Wait(2);
+    EXPECT_EQ(Profile().Gold(), shown) << "nothing is spent in the background";
+
+    RebootAfterKill();
+    EXPECT_EQ(Profile().Gold(), shown);
+    EXPECT_EQ(Profile().Xp(), xp);
+}
+
 TEST_F(SeatTest, GainsOneLevelAtATimeIsPaidForTheOneLeftAndStopsAtTheLast) {
     const int last = ConfigManager::configLevel->Records().back().level;
     Profile().SetLevel(last - 2);

@@ -137,6 +137,24 @@ TEST_F(SharedTable, WinningsUncollectedOnAnySeatArePaidWhenTheTableClosesOrTheGa
     EXPECT_EQ(Profile().Gold(), 5577);
 }
 
+TEST_F(SharedTable, GoingToTheBackgroundPaysEverySeatsWinningsAndSavesThemBeforeAKill) {
+    Join(1);
+    Give(0, 1, 100);
+    Give(0, 2, 200);
+    Leave(1);
+    At(0).uncollectedGold = 5;
+    At(2).uncollectedGold = 7;
+    // Caught by a bullet of the player who has left.
+    At(1).uncollectedGold = 30;
+    Pause();
+    EXPECT_EQ(At(2).Gold(), 207);
+    EXPECT_EQ(At(0).Gold(), 4800 + 30 + 5) << "the host collects for a seat that has left";
+    EXPECT_EQ(Profile().Gold(), 5042);
+
+    RebootAfterKill();
+    EXPECT_EQ(Profile().Gold(), 5042);
+}
+
 TEST_F(SharedTable, LeavingCancelsAGunSwapAndFreesTheFinger) {
     Touch(Kind::FingerDown, kAim[2], 1);
     At(2).SetCurrentGun(NUKE_GUN);
