@@ -40,7 +40,7 @@ struct HostRecord {
     std::string gameType;
     std::string gameName;
     std::string comment;
-    // Every address it answered from, the best first.
+    // The address that the record came from: one, as no other may speak for it.
     std::vector<std::string> addresses;
     int port = 0;
     // Both count the host.
