@@ -12,7 +12,11 @@ using EnetLanTest = LanFixture;
 
 TEST_F(EnetLanTest, OnlyThePasswordAdmitsAndOnlyWhileThereIsRoom) {
     Machine& host = Host(1, "pearl");
-    for (const char* guess : {"", "Pearl", "pearl "}) EXPECT_EQ(Join(guess).failure, LanError::InvalidPassword);
+    for (const char* guess : {"", "Pearl", "pearl "}) {
+        EXPECT_EQ(Join(guess).failure, LanError::InvalidPassword);
+        // The host tests this address's next guess only after a wait.
+        devices.clock.seconds += Transport::kLongestWaitSeconds;
+    }
     EXPECT_EQ(host.peers.ConnectionCount(), 0);
 
     Machine& guest = Join("pearl");
@@ -146,7 +150,8 @@ TEST_F(EnetLanTest, ARegisteredHostIsFoundOnceAsItStandsAndForgottenWhenSilent) 
     EXPECT_TRUE(findsNothing(kGameType));
 }
 
-// Hosts tell their identity to everyone, and the query with its ticket is broadcast, so anyone can answer in their name.
+// Hosts tell their identity to everyone, and the query with its ticket is broadcast, so anyone can answer in their
+// name.
 TEST_F(EnetLanTest, AnAnswerFromElsewhereCannotRedirectAListedRoom) {
     Host(1, "pearl");
     relay.emplace(discoveryPort);

@@ -22,6 +22,8 @@ enum class LanError {
     RoomFull,
     // The other end speaks another protocol, or another version of this one.
     Incompatible,
+    // This address has proved too many wrong passwords lately.
+    TooManyAttempts,
 };
 
 // How this machine can be reached from outside its own network.

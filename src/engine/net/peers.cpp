@@ -201,6 +201,7 @@ std::string_view ToString(LanError error) {
         case LanError::InvalidPassword: return "InvalidPassword";
         case LanError::RoomFull: return "RoomFull";
         case LanError::Incompatible: return "Incompatible";
+        case LanError::TooManyAttempts: return "TooManyAttempts";
     }
     return "Unknown";
 }

@@ -74,8 +74,8 @@ public:
 
     // Has `handler(sender, arguments...)` run for each well-formed call from a peer entitled to make it, for as long as
     // the owner lives. A server passes on only the calls that it has a handler for. On a server, `vet(sender,
-    // arguments...)` sees each call from a client first: it may change the arguments, and answers false to drop the call.
-    // What it leaves is what runs here and what the other peers hear.
+    // arguments...)` sees each call from a client first: it may change the arguments, and answers false to drop the
+    // call. What it leaves is what runs here and what the other peers hear.
     template <class... Args, class Handler, class Vet = TakeAsSent>
     void Handle(const RemoteCall<Args...>& call, Component& owner, Handler handler, Vet vet = {}) {
         const auto bind = [handler, vet, call](const NetworkPlayer& sender, WireReader reader, bool fromClient,

@@ -16,8 +16,12 @@ void KyLobbyChat::Awake() {
     peers.disconnectedFromServer.Connect(*this, [this] { EndChat(); });
     peers.Handle(
         LanCalls::kApplyGlobalChatText, *this,
-        [this](const NetworkPlayer&, const std::string& name, const std::string& text) { ApplyGlobalChatText(name, text); },
-        [this](const NetworkPlayer& sender, std::string& name, const std::string&) { return NameSpeaker(sender, name); });
+        [this](const NetworkPlayer&, const std::string& name, const std::string& text) {
+            ApplyGlobalChatText(name, text);
+        },
+        [this](const NetworkPlayer& sender, std::string& name, const std::string&) {
+            return NameSpeaker(sender, name);
+        });
     peers.Handle(LanCalls::kTellServerOurName, *this,
                  [this](const NetworkPlayer& sender, const std::string& name) { TellServerOurName(name, sender); });
 }

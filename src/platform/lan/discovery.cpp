@@ -118,9 +118,8 @@ void HostFinder::ForgetSilentHosts() {
 
 // Only this machine can answer from a loopback address.
 bool HostFinder::IsHeardOnLoopback(std::uint64_t identity) const {
-    return std::ranges::any_of(found_, [&](const Found& host) {
-        return host.identity == identity && host.address.IsLoopback();
-    });
+    return std::ranges::any_of(
+        found_, [&](const Found& host) { return host.identity == identity && host.address.IsLoopback(); });
 }
 
 std::vector<HostRecord> HostFinder::Hosts() {
