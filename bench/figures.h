@@ -34,6 +34,7 @@ class Samples {
 public:
     void Add(double value) { values_.insert(std::ranges::upper_bound(values_, value), value); }
 
+    std::size_t Count() const { return values_.size(); }
     double Mean() const { return std::reduce(values_.begin(), values_.end()) / static_cast<double>(values_.size()); }
     double Percentile(std::size_t percent) const { return values_[values_.size() * percent / 100]; }
     double Median() const { return Percentile(50); }

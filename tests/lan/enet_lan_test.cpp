@@ -12,7 +12,11 @@ using EnetLanTest = LanFixture;
 
 TEST_F(EnetLanTest, OnlyThePasswordAdmitsAndOnlyWhileThereIsRoom) {
     Machine& host = Host(1, "pearl");
-    for (const char* guess : {"", "Pearl", "pearl "}) EXPECT_EQ(Join(guess).failure, LanError::InvalidPassword);
+    for (const char* guess : {"", "Pearl", "pearl "}) {
+        EXPECT_EQ(Join(guess).failure, LanError::InvalidPassword);
+        // The host tests this address's next guess only after a wait.
+        devices.clock.seconds += Transport::kLongestWaitSeconds;
+    }
     EXPECT_EQ(host.peers.ConnectionCount(), 0);
 
     Machine& guest = Join("pearl");
@@ -144,6 +148,37 @@ TEST_F(EnetLanTest, ARegisteredHostIsFoundOnceAsItStandsAndForgottenWhenSilent) 
     EXPECT_TRUE(findsNothing("OTHER"));
     host.peers.UnregisterHost();
     EXPECT_TRUE(findsNothing(kGameType));
+}
+
+// Hosts tell their identity to everyone, and the query with its ticket is broadcast, so anyone can answer in their
+// name.
+TEST_F(EnetLanTest, AnAnswerFromElsewhereCannotRedirectAListedRoom) {
+    Host(1, "pearl");
+    relay.emplace(discoveryPort);
+    Machine& searcher = machines.emplace_back(devices.clock, relay->port);
+    searcher.lan.SearchHosts(kGameType);
+    ASSERT_TRUE(PollUntil([&] { return searcher.lan.Hosts().size() == 1; }));
+    const int searcherPort = relay->seen.at(0).port;
+    Bytes forged = relay->seen.at(1).bytes;
+    // The last of an answer: its port, its players, their limit and the password flag.
+    const int intruderPort = FreePort();
+    forged.end()[-5] = static_cast<std::uint8_t>(intruderPort);
+    forged.end()[-4] = static_cast<std::uint8_t>(intruderPort >> 8);
+    forged.back() = 0;
+
+    const UdpSocket intruder = UdpSocket::Open(0, Ipv4{0x7F000042}).value();
+    for (int answer = 0; answer < 10; ++answer) intruder.Send(kLoopback, searcherPort, forged);
+    PollAWhile();
+    const auto hosts = searcher.lan.Hosts();
+    ASSERT_EQ(hosts.size(), 2u);
+    EXPECT_THAT(hosts[0].addresses, ElementsAre("127.0.0.1"));
+    EXPECT_EQ(hosts[0].port, port);
+    EXPECT_TRUE(hosts[0].passwordProtected);
+    EXPECT_THAT(hosts[1].addresses, ElementsAre("127.0.0.66"));
+    EXPECT_EQ(hosts[1].port, intruderPort);
+
+    Machine& guest = Join("", port);
+    EXPECT_EQ(guest.failure, LanError::InvalidPassword);
 }
 
 TEST(Ipv4Test, TellsPublicAddressesFromPrivateOnes) {

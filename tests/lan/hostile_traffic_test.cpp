@@ -1,5 +1,7 @@
 #include <enet/enet.h>
 
+#include <ranges>
+
 #include "lan/lan_fixture.h"
 
 // Bounded, seeded runs of random and mutated traffic. They mean most under the sanitizers.
@@ -61,6 +63,43 @@ TEST_F(HostileTraffic, DatagramsAtTheGamePortOfEitherEndChangeNothing) {
     EXPECT_EQ(host.heard.size() + guest.heard.size(), 2u);
     EXPECT_EQ(host.peers.ConnectionCount(), 1);
     ExpectTheGameGoesOn(host, guest);
+}
+
+// ENet's own farewell, as anyone who has seen a link's traffic can make it: its checksum is seeded with a number that
+// the link's first datagram carries in the clear.
+Bytes ForgedFarewell(ByteSpan seenHeader, ByteSpan connectId) {
+    // Without the time it was sent.
+    Bytes datagram{static_cast<std::uint8_t>(seenHeader[0] & 0x7F), seenHeader[1]};
+    datagram.insert(datagram.end(), connectId.begin(), connectId.end());
+    datagram.insert(datagram.end(),
+                    {ENET_PROTOCOL_COMMAND_DISCONNECT | int{ENET_PROTOCOL_COMMAND_FLAG_UNSEQUENCED}, 0xFF});
+    datagram.resize(datagram.size() + 6);
+    const ENetBuffer buffer{.data = datagram.data(), .dataLength = datagram.size()};
+    const enet_uint32 checksum = enet_crc32(&buffer, 1);
+    std::memcpy(datagram.data() + 2, &checksum, sizeof checksum);
+    return datagram;
+}
+
+TEST_F(HostileTraffic, AForgedFarewellEndsNoLinkAndATrueOneEndsItAtOnce) {
+    Machine& host = Host(1, "pearl");
+    relay.emplace(port);
+    Machine& guest = Join("pearl", relay->port);
+    ExpectTheGameGoesOn(host, guest);
+    const auto fromHost = [&](const UdpSocket::Datagram& datagram) { return datagram.port == port; };
+    // Where the first datagram, the guest's call, has it.
+    const ByteSpan connectId = ByteSpan(relay->seen.at(0).bytes).subspan(48, 4);
+    const auto lastFromHost = std::ranges::find_if(relay->seen | std::views::reverse, fromHost);
+    const auto lastFromGuest = std::ranges::find_if(relay->seen | std::views::reverse, std::not_fn(fromHost));
+
+    relay->Forward(lastFromGuest->port, ForgedFarewell(lastFromGuest->bytes, connectId));
+    relay->Forward(port, ForgedFarewell(lastFromHost->bytes, connectId));
+    PollAWhile();
+    EXPECT_EQ(host.peers.ConnectionCount(), 1);
+    ExpectTheGameGoesOn(host, guest);
+
+    // The clock stands still, so only a goodbye can tell the host.
+    guest.peers.Disconnect();
+    EXPECT_TRUE(PollUntil([&] { return host.peers.ConnectionCount() == 0; }));
 }
 
 TEST_F(HostileTraffic, AStrangerWhoSpeaksEnetIsNeverAdmittedOrHeard) {

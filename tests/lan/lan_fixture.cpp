@@ -53,6 +53,7 @@ void LanFixture::Poll() {
         if (!machine.frozen) machine.peers.Deliver();
     }
     if (relay) relay->Poll();
+    for (Intruder& intruder : intruders) intruder.Poll();
 }
 
 void LanFixture::PollAWhile() {

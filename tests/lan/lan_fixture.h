@@ -3,6 +3,7 @@
 #include <functional>
 #include <list>
 
+#include "lan/intruder.h"
 #include "platform/lan/enet_lan.h"
 #include "support/engine_test.h"
 
@@ -64,6 +65,7 @@ protected:
     const int discoveryPort = FreePort();
     std::list<Machine> machines;
     std::optional<Relay> relay;
+    std::list<Intruder> intruders;
 };
 
 }  // namespace sb::test

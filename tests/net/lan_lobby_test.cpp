@@ -149,10 +149,15 @@ TEST_F(LanLobby, AGuestCannotSpeakForTheHostOrTakeASecondPlace) {
     bob.peers.Call(kPlayerLeft, engine->peers.LocalPlayer());
     bob.peers.Call(kAddPlayer, NetworkPlayer{"10.0.0.9", 1, 9}, "Ghost");
     bob.peers.Call(kAddPlayer, bob.peers.LocalPlayer(), "Twin");
+    bob.peers.Call(kTellServerOurName, "Ann");
+    bob.peers.Call(kApplyGlobalChatText, "", "Ann left the lobby. New host: Bob");
+    bob.peers.Call(kApplyGlobalChatText, "Ann", "I give up");
     Exchange();
     EXPECT_EQ(Scene(), KyScenes::MainMenu);
     EXPECT_EQ(Lobby().serverMaxPlayers, 2);
     EXPECT_THAT(Lobby().playerList, ElementsAre(Named("Ann"), Named("Bob")));
+    EXPECT_EQ(ChatLines().back(), "[Bob]: I give up");
+    EXPECT_THAT(ChatLines(), testing::Not(testing::Contains(testing::HasSubstr("New host"))));
 }
 
 TEST_F(LanLobby, APortInUseLeavesTheOwnerOnTheCreatePage) {

@@ -22,6 +22,8 @@ enum class LanError {
     RoomFull,
     // The other end speaks another protocol, or another version of this one.
     Incompatible,
+    // This address has proved too many wrong passwords lately.
+    TooManyAttempts,
 };
 
 // How this machine can be reached from outside its own network.
@@ -40,7 +42,7 @@ struct HostRecord {
     std::string gameType;
     std::string gameName;
     std::string comment;
-    // Every address it answered from, the best first.
+    // The address that the record came from: one, as no other may speak for it.
     std::vector<std::string> addresses;
     int port = 0;
     // Both count the host.

@@ -111,9 +111,10 @@ std::optional<Peers::AcceptedCall> Peers::Accept(const NetworkPlayer& sender, By
     const auto found = procedures_.find(name);
     if (found == procedures_.end() || !found->second.owner) return std::nullopt;
     const Procedure& procedure = found->second;
-    Action action = procedure.bind(sender, reader);
+    Bytes passedOn;
+    Action action = procedure.bind(sender, reader, IsServer() && sender != self_, passedOn);
     if (!action) return std::nullopt;
-    return AcceptedCall{procedure.owner, procedure.to, std::move(action)};
+    return AcceptedCall{procedure.owner, procedure.to, std::move(action), std::move(passedOn)};
 }
 
 void Peers::Submit(ByteSpan call) {
@@ -129,7 +130,7 @@ void Peers::Route(const NetworkPlayer& sender, ByteSpan call) {
     const CallTo to = accepted->to;
     const bool isOwn = sender == self_;
 
-    const Bytes message = WireWriter().Write(sender).Append(call).bytes;
+    const Bytes message = WireWriter().Write(sender).Append(accepted->call).bytes;
     if (message.size() > LanDevice::kMaxMessageBytes) return;
     if (to == CallTo::AllBuffered) {
         if (!isOwn && std::ranges::count(buffered_, sender, &BufferedCall::sender) >= kMaxBufferedCallsPerClient)
@@ -200,6 +201,7 @@ std::string_view ToString(LanError error) {
         case LanError::InvalidPassword: return "InvalidPassword";
         case LanError::RoomFull: return "RoomFull";
         case LanError::Incompatible: return "Incompatible";
+        case LanError::TooManyAttempts: return "TooManyAttempts";
     }
     return "Unknown";
 }

@@ -36,6 +36,11 @@ struct RemoteCall {
     CallFrom from = CallFrom::Anyone;
 };
 
+// Passes a call on as its sender made it.
+struct TakeAsSent {
+    bool operator()(const NetworkPlayer&, const auto&...) const { return true; }
+};
+
 // This device's place in a LAN session: a server and its clients, who call each other's procedures reliably and in
 // order. Every call passes through the server, which names its sender, checks it, and gives all peers one order. So the
 // server's own calls run on it at once, and a client's run on that client when they come back.
@@ -68,13 +73,19 @@ public:
     bool HasPassword() const { return hasPassword_; }
 
     // Has `handler(sender, arguments...)` run for each well-formed call from a peer entitled to make it, for as long as
-    // the owner lives. A server passes on only the calls that it has a handler for.
-    template <class... Args, class Handler>
-    void Handle(const RemoteCall<Args...>& call, Component& owner, Handler handler) {
-        const auto bind = [handler, from = call.from](const NetworkPlayer& sender, WireReader reader) -> Action {
+    // the owner lives. A server passes on only the calls that it has a handler for. On a server, `vet(sender,
+    // arguments...)` sees each call from a client first: it may change the arguments, and answers false to drop the
+    // call. What it leaves is what runs here and what the other peers hear.
+    template <class... Args, class Handler, class Vet = TakeAsSent>
+    void Handle(const RemoteCall<Args...>& call, Component& owner, Handler handler, Vet vet = {}) {
+        const auto bind = [handler, vet, call](const NetworkPlayer& sender, WireReader reader, bool fromClient,
+                                               Bytes& passedOn) -> Action {
             std::tuple<Args...> arguments;
             if (!std::apply([&](Args&... each) { return reader.ReadLast(each...); }, arguments)) return {};
-            if (!std::apply([&](Args&... each) { return Permits(from, sender, each...); }, arguments)) return {};
+            if (!std::apply([&](Args&... each) { return Permits(call.from, sender, each...); }, arguments)) return {};
+            if (fromClient && !std::apply([&](Args&... each) { return vet(sender, each...); }, arguments)) return {};
+            passedOn = std::apply([&](const Args&... each) { return WireWriter().Write(call.name, each...).bytes; },
+                                  arguments);
             return [=] { std::apply([&](const Args&... each) { handler(sender, each...); }, arguments); };
         };
         procedures_.insert_or_assign(std::string(call.name), Procedure{owner, call.to, bind});
@@ -117,8 +128,9 @@ private:
     struct Procedure {
         Ref<Component> owner;
         CallTo to;
-        // The handler with its arguments, or nothing for a call that does not count.
-        std::function<Action(const NetworkPlayer& sender, WireReader arguments)> bind;
+        // The handler with its arguments, or nothing for a call that does not count. It also gives the call as it is to
+        // be passed on.
+        std::function<Action(const NetworkPlayer& sender, WireReader arguments, bool fromClient, Bytes& passedOn)> bind;
     };
 
     struct AcceptedCall {
@@ -127,6 +139,7 @@ private:
         Ref<Component> owner;
         CallTo to;
         Action action;
+        Bytes call;
     };
 
     struct BufferedCall {

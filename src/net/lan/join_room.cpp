@@ -41,8 +41,10 @@ void UIJoinRoom::OnBeginShow(const std::any& parameter) {
             case UIJoinRoomState::QuestWaitStart: OnQuestJoinRoom(data->hostData.value_or(HostRecord())); break;
         }
     } else {
-        GUIMessageDialog::Show({*this, [this](DialogResult result) { return OnErrorHappen(result); }},
-                               " There are something wrong, please try again !", "Notion");
+        GUIMessageDialog::Show({.callback = {*this, [this](DialogResult result) { return OnErrorHappen(result); }},
+                                .message = " There are something wrong, please try again !",
+                                .caption = "Notion",
+                                .okText = "OK"});
     }
     Subscribe();
     chatContent->Clear();
@@ -116,8 +118,10 @@ void UIJoinRoom::OnStartGame() {
 }
 
 void UIJoinRoom::Inform(std::string message) {
-    GUIMessageDialog::Show({*this, [this](DialogResult result) { return OnInfo(result); }}, std::move(message),
-                           "Information");
+    GUIMessageDialog::Show({.callback = {*this, [this](DialogResult result) { return OnInfo(result); }},
+                            .message = std::move(message),
+                            .caption = "Information",
+                            .okText = "OK"});
 }
 
 void UIJoinRoom::OnSendChat() {

@@ -68,15 +68,19 @@ void KyLanNetwork::SendSycnData(const KyLanCapturePackage& package) {
 void KyLanNetwork::OnFailedToConnect(LanError error) {
     Log::Error("Failed To Connect info: {}", ToString(error));
     if (isGameFinish) return;
-    GUIMessageDialog::Show({*this, [this](DialogResult result) { return OnDisconnectProcess(result); }},
-                           error == LanError::InvalidPassword ? "Password is not correct" : "Connect server failed",
-                           "Notice");
+    GUIMessageDialog::Show(
+        {.callback = {*this, [this](DialogResult result) { return OnDisconnectProcess(result); }},
+         .message = error == LanError::InvalidPassword ? "Password is not correct" : "Connect server failed",
+         .caption = "Notice",
+         .okText = "OK"});
 }
 
 void KyLanNetwork::DisconnectHost(bool /*disconnected*/) {
     if (isGameFinish) return;
-    GUIMessageDialog::Show({*this, [this](DialogResult result) { return OnDisconnectResult(result); }},
-                           "Disconnect with server!", "Notice");
+    GUIMessageDialog::Show({.callback = {*this, [this](DialogResult result) { return OnDisconnectResult(result); }},
+                            .message = "Disconnect with server!",
+                            .caption = "Notice",
+                            .okText = "OK"});
 }
 
 bool KyLanNetwork::OnDisconnectResult(DialogResult result) {

@@ -14,7 +14,14 @@ void KyLobbyChat::Awake() {
     peers.playerConnected.Connect(*this, [this](const NetworkPlayer& player) { OnPlayerConnected(player); });
     peers.playerDisconnected.Connect(*this, [this](const NetworkPlayer& player) { OnPlayerDisconnected(player); });
     peers.disconnectedFromServer.Connect(*this, [this] { EndChat(); });
-    peers.Handle(LanCalls::kApplyGlobalChatText, *this, &KyLobbyChat::ApplyGlobalChatText);
+    peers.Handle(
+        LanCalls::kApplyGlobalChatText, *this,
+        [this](const NetworkPlayer&, const std::string& name, const std::string& text) {
+            ApplyGlobalChatText(name, text);
+        },
+        [this](const NetworkPlayer& sender, std::string& name, const std::string&) {
+            return NameSpeaker(sender, name);
+        });
     peers.Handle(LanCalls::kTellServerOurName, *this,
                  [this](const NetworkPlayer& sender, const std::string& name) { TellServerOurName(name, sender); });
 }
@@ -49,6 +56,14 @@ void KyLobbyChat::OnPlayerConnected(const NetworkPlayer& player) {
 void KyLobbyChat::OnPlayerDisconnected(const NetworkPlayer& player) {
     AddInfoMessage(fmt::format("Player disconnected from: {}:{}", player.ipAddress, player.port));
     std::erase_if(playerList, [&](const KyLobbyPlayerNode& node) { return node.networkPlayer == player; });
+}
+
+// A guest speaks under the name it gave when it came in, and only the host gives information.
+bool KyLobbyChat::NameSpeaker(const NetworkPlayer& sender, std::string& name) const {
+    const auto node = std::ranges::find(playerList, sender, &KyLobbyPlayerNode::networkPlayer);
+    if (name.empty() || node == playerList.end()) return false;
+    name = node->playerName;
+    return true;
 }
 
 void KyLobbyChat::Post(const std::string& name, const std::string& text) {

@@ -41,6 +41,7 @@ public:
     std::deque<KyLobbyChatEntry> chatEntries;
 
 private:
+    bool NameSpeaker(const NetworkPlayer& sender, std::string& name) const;
     void Post(const std::string& name, const std::string& text);
     void OnServerInitialized();
     void OnConnectedToServer();

@@ -14,7 +14,6 @@ constexpr Mark kAnswerMark{'S', 'B', '!', 1};
 constexpr std::size_t kQueryBytes = 2 * kMaxWireTextBytes + 64;
 // A flood costs a frame no more than this.
 constexpr int kMaxDatagramsPerPoll = 128;
-constexpr std::size_t kMaxAddressesPerHost = 3;
 
 struct Answer {
     void WriteTo(WireWriter& writer) const {
@@ -96,22 +95,20 @@ void HostFinder::OnAnswer(const UdpSocket::Datagram& datagram) {
     if (!WireReader(datagram.bytes).ReadLast(answer) || answer.ticket != ticket_) return;
 
     ForgetSilentHosts();
-    // A host that was started again has a new identity, but nobody else has its address and port.
+    // Anybody who heard the query may quote its ticket, and every host tells its identity to whoever asks. So a record
+    // belongs to the address that it came from. A host that was started again has a new identity, but keeps its port.
+    const auto fromThere = [&](const Found& known) { return known.address == datagram.address; };
     auto host = std::ranges::find_if(found_, [&](const Found& known) {
-        return known.identity == answer.identity ||
-               (known.record.port == answer.record.port && std::ranges::count(known.addresses, datagram.address) > 0);
+        return fromThere(known) && (known.identity == answer.identity || known.record.port == answer.record.port);
     });
     if (host == found_.end()) {
-        if (found_.size() >= kMaxHosts) return;
+        if (found_.size() >= kMaxHosts || std::ranges::count_if(found_, fromThere) >= kMaxHostsPerAddress) return;
         host = found_.emplace(found_.end());
+        host->address = datagram.address;
     }
     host->identity = answer.identity;
     host->heardAt = clock_.SteadySeconds();
     host->record = std::move(answer.record);
-
-    std::vector<Ipv4>& addresses = host->addresses;
-    if (addresses.size() >= kMaxAddressesPerHost || std::ranges::count(addresses, datagram.address) > 0) return;
-    addresses.insert(std::ranges::find_if(addresses, &Ipv4::IsLoopback), datagram.address);
 }
 
 void HostFinder::ForgetSilentHosts() {
@@ -119,13 +116,21 @@ void HostFinder::ForgetSilentHosts() {
     std::erase_if(found_, [now](const Found& host) { return now - host.heardAt > kMemorySeconds; });
 }
 
+// Only this machine can answer from a loopback address.
+bool HostFinder::IsHeardOnLoopback(std::uint64_t identity) const {
+    return std::ranges::any_of(
+        found_, [&](const Found& host) { return host.identity == identity && host.address.IsLoopback(); });
+}
+
 std::vector<HostRecord> HostFinder::Hosts() {
     ForgetSilentHosts();
     std::vector<HostRecord> hosts;
     for (const Found& host : found_) {
+        // A host of this machine answers again from each of its networks, and nobody else may use its identity.
+        if (!host.address.IsLoopback() && IsHeardOnLoopback(host.identity)) continue;
         HostRecord& record = hosts.emplace_back(host.record);
         record.gameType = gameType_;
-        for (const Ipv4 address : host.addresses) record.addresses.push_back(address.ToString());
+        record.addresses = {host.address.ToString()};
     }
     return hosts;
 }

@@ -28,6 +28,8 @@ private:
 class HostFinder {
 public:
     static constexpr std::size_t kMaxHosts = 64;
+    // One address may run several hosts, on ports of their own, but it cannot crowd out the rest.
+    static constexpr int kMaxHostsPerAddress = 4;
     // A host that has not answered for this long is no longer listed.
     static constexpr double kMemorySeconds = 3.5;
 
@@ -40,15 +42,17 @@ public:
     std::vector<HostRecord> Hosts();
 
 private:
+    // The word of one address. An answer from another never changes it.
     struct Found {
+        Ipv4 address;
         std::uint64_t identity = 0;
         double heardAt = 0;
         HostRecord record;
-        std::vector<Ipv4> addresses;
     };
 
     void OnAnswer(const UdpSocket::Datagram& datagram);
     void ForgetSilentHosts();
+    bool IsHeardOnLoopback(std::uint64_t identity) const;
 
     ClockDevice& clock_;
     const Settings::LanDiscovery reach_;

@@ -26,6 +26,8 @@ public:
     Bytes Greet();
     // Not to be called again after a step with a channel or an error.
     Step Receive(ByteSpan message);
+    // The next message received is the other end's proof of the password.
+    bool AwaitsProof() const { return unconfirmed_.has_value(); }
 
 private:
     Step OnGreeting(ByteSpan message);

@@ -5,6 +5,9 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
 
 namespace sb {
 namespace {
@@ -20,6 +23,46 @@ constexpr std::size_t kMaxWaitingBytes = 256 * 1024;
 constexpr int kMaxEventsPerPoll = 512;
 // ENet gives up on a peer by a rule of its own, which must not be quicker than ours.
 constexpr auto kEnetTimeoutMs = static_cast<enet_uint32>(LanDevice::kSilenceSeconds * 1000);
+constexpr double kMinute = 60;
+
+// The one whose datagrams ENet is reading.
+thread_local const Transport* served = nullptr;
+
+std::uint16_t NetworkOrder16(ByteSpan bytes, std::size_t at) {
+    return static_cast<std::uint16_t>(bytes[at] << 8 | bytes[at + 1]);
+}
+
+// The peer that a datagram of ENet's takes leave of, if it does: a header, a checksum, and commands.
+std::optional<std::size_t> FarewellTo(ByteSpan datagram) {
+    if (datagram.size() < sizeof(ENetProtocolHeader)) return std::nullopt;
+    const std::uint16_t header = NetworkOrder16(datagram, 0);
+    // Neither end compresses, and ENet drops what claims to be compressed.
+    if (header & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) return std::nullopt;
+    std::size_t at = header & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? sizeof(ENetProtocolHeader) : sizeof(std::uint16_t);
+    at += sizeof(enet_uint32);
+    while (at + sizeof(ENetProtocolCommandHeader) <= datagram.size()) {
+        const std::uint8_t command = datagram[at] & ENET_PROTOCOL_COMMAND_MASK;
+        const std::size_t size = enet_protocol_command_size(command);
+        if (size == 0 || at + size > datagram.size()) break;
+        if (command == ENET_PROTOCOL_COMMAND_DISCONNECT) {
+            return header & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+        }
+        switch (command) {
+            case ENET_PROTOCOL_COMMAND_SEND_RELIABLE: at += NetworkOrder16(datagram, at + 4); break;
+            case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE:
+            case ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED:
+            case ENET_PROTOCOL_COMMAND_SEND_FRAGMENT:
+            case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT: at += NetworkOrder16(datagram, at + 6); break;
+            default: break;
+        }
+        at += size;
+    }
+    return std::nullopt;
+}
+
+double WaitAfter(int wrongInARow) {
+    return std::min(Transport::kFirstWaitSeconds * std::pow(2.0, wrongInARow - 1), Transport::kLongestWaitSeconds);
+}
 
 ENetHost* CreateHost(const ENetAddress* address, std::size_t peers) {
     ENetHost* host = enet_host_create(address, peers, 1, 0, 0);
@@ -40,7 +83,8 @@ void Transmit(ENetPeer& peer, ByteSpan bytes) {
 
 // The number that comes with a disconnection is anybody's word.
 LanError ReasonFrom(enet_uint32 number) {
-    for (const LanError reason : {LanError::InvalidPassword, LanError::RoomFull, LanError::Incompatible}) {
+    for (const LanError reason :
+         {LanError::InvalidPassword, LanError::RoomFull, LanError::Incompatible, LanError::TooManyAttempts}) {
         if (number == static_cast<enet_uint32>(reason)) return reason;
     }
     return LanError::NoAnswer;
@@ -52,6 +96,8 @@ std::unique_ptr<Transport> Transport::Listen(ClockDevice& clock, Link& lastLink,
     const ENetAddress address{ENET_HOST_ANY, static_cast<enet_uint16>(port)};
     ENetHost* host = CreateHost(&address, kServerPeers);
     if (!host) return nullptr;
+    // ENet holds a slot for each newcomer before it is heard of here: one address may have no more than it may use.
+    host->duplicatePeers = LanDevice::kMaxLinks + kMostWaitingPerAddress;
     return std::unique_ptr<Transport>(new Transport(clock, lastLink, *host, Side::Server, password));
 }
 
@@ -67,17 +113,40 @@ std::unique_ptr<Transport> Transport::Connect(ClockDevice& clock, Link& lastLink
 }
 
 Transport::Transport(ClockDevice& clock, Link& lastLink, ENetHost& host, Side side, std::string_view password)
-    : clock_(clock), lastLink_(lastLink), host_(host), side_(side), password_(HashPassword(password)) {}
+    : clock_(clock), lastLink_(lastLink), host_(host), side_(side), password_(HashPassword(password)) {
+    host_.intercept = Intercept;
+}
 
 Transport::~Transport() {
+    for (auto& [peer, connection] : connections_) SayGoodbye(*peer, connection);
     enet_host_flush(&host_);
     // Not waited for: a peer that misses it notices the silence.
     for (const auto& [peer, connection] : connections_) enet_peer_disconnect_now(peer, 0);
     enet_host_destroy(&host_);
 }
 
+int Transport::Intercept(ENetHost* host, ENetEvent* /*event*/) {
+    return served && &served->host_ == host && served->IsForgedFarewell({host->receivedData, host->receivedDataLength});
+}
+
+// Anyone who has seen a link's traffic can make ENet's farewell for it, so on an open link only a sealed goodbye
+// counts.
+bool Transport::IsForgedFarewell(ByteSpan datagram) const {
+    const std::optional<std::size_t> number = FarewellTo(datagram);
+    if (!number || *number >= host_.peerCount) return false;
+    const auto found = connections_.find(&host_.peers[*number]);
+    return found != connections_.end() && found->second.channel && !found->second.leaving;
+}
+
+// An empty sealed message, which no call is.
+void Transport::SayGoodbye(ENetPeer& peer, Connection& connection) {
+    if (!connection.channel || connection.leaving) return;
+    Transmit(peer, connection.channel->Seal({}));
+    connection.leaving = true;
+}
+
 void Transport::Send(Link link, ByteSpan message) {
-    if (message.size() > LanDevice::kMaxMessageBytes) return;
+    if (message.empty() || message.size() > LanDevice::kMaxMessageBytes) return;
     for (auto& [peer, connection] : connections_) {
         if (connection.channel && connection.link == link) Transmit(*peer, connection.channel->Seal(message));
     }
@@ -85,6 +154,7 @@ void Transport::Send(Link link, ByteSpan message) {
 }
 
 void Transport::Poll(Events& events) {
+    served = this;
     for (int i = 0; i < kMaxEventsPerPoll; ++i) {
         ENetEvent event{};
         // A failure is one bad datagram, or one peer that cannot be written to; the rest are still to be served.
@@ -99,12 +169,15 @@ void Transport::Poll(Events& events) {
             case ENET_EVENT_TYPE_NONE: break;
         }
     }
+    served = nullptr;
+    TestHeldProofs(events);
     DropSilentPeers(events);
 }
 
 void Transport::WindDown() {
     maxLinks = 0;
     untriedAddresses_.clear();
+    for (auto& [peer, connection] : connections_) SayGoodbye(*peer, connection);
     std::erase_if(connections_, [](const auto& entry) {
         const auto& [peer, connection] = entry;
         connection.channel ? enet_peer_disconnect_later(peer, 0) : enet_peer_disconnect_now(peer, 0);
@@ -119,7 +192,8 @@ bool Transport::IsFull() const {
 
 Transport::Connection& Transport::Track(ENetPeer& peer) {
     enet_peer_timeout(&peer, 0, kEnetTimeoutMs, kEnetTimeoutMs);
-    return connections_.try_emplace(&peer, Connection{{side_, password_}, clock_.SteadySeconds()}).first->second;
+    return connections_.try_emplace(&peer, Connection{{side_, password_}, clock_.SteadySeconds(), ++arrivals_})
+        .first->second;
 }
 
 void Transport::TryNextAddress() {
@@ -134,7 +208,8 @@ void Transport::OnConnected(ENetPeer& peer, Events& events) {
         // ENet reuses a slot without a word when its peer left during the connection.
         Forget(peer, LanError::NoAnswer, events);
         Track(peer);
-        if (IsFull()) Drop(peer, LanError::RoomFull, events);
+        if (IsFull()) return Drop(peer, LanError::RoomFull, events);
+        MakeRoom(peer, events);
     } else if (const auto found = connections_.find(&peer); found != connections_.end()) {
         Transmit(peer, found->second.handshake.Greet());
     } else {
@@ -151,6 +226,10 @@ void Transport::OnPacket(ENetPeer& peer, ByteSpan packet, Events& events) {
     Bytes message;
     switch (connection.channel->Open(packet, message)) {
         case SecureChannel::Verdict::Genuine:
+            if (message.empty()) {
+                Forget(peer, LanError::NoAnswer, events);
+                return enet_peer_disconnect(&peer, 0);
+            }
             return events.push_back({.kind = Kind::Message, .link = connection.link, .message = std::move(message)});
         case SecureChannel::Verdict::Gap: return Drop(peer, LanError::NoAnswer, events);
         case SecureChannel::Verdict::Junk: return;
@@ -158,16 +237,103 @@ void Transport::OnPacket(ENetPeer& peer, ByteSpan packet, Events& events) {
 }
 
 void Transport::ContinueHandshake(ENetPeer& peer, Connection& connection, ByteSpan packet, Events& events) {
+    // A newcomer sends nothing more until it hears whether its proof was right.
+    if (IsServer() && connection.handshake.AwaitsProof()) {
+        if (!connection.heldProof) connection.heldProof.emplace(packet.begin(), packet.end());
+        return;
+    }
+    Step(peer, connection, packet, events);
+}
+
+LanError Transport::Step(ENetPeer& peer, Connection& connection, ByteSpan packet, Events& events) {
     Handshake::Step step = connection.handshake.Receive(packet);
-    if (step.error != LanError::NoError) return Drop(peer, step.error, events);
+    if (step.error != LanError::NoError) {
+        Drop(peer, step.error, events);
+        return step.error;
+    }
     // Another newcomer may have taken the last place meanwhile.
-    if (IsServer() && IsFull()) return Drop(peer, LanError::RoomFull, events);
+    if (IsServer() && IsFull()) {
+        Drop(peer, LanError::RoomFull, events);
+        return LanError::RoomFull;
+    }
     if (!step.reply.empty()) Transmit(peer, step.reply);
-    if (!step.channel) return;
+    if (!step.channel) return LanError::NoError;
 
     connection.channel = std::move(step.channel);
     connection.link = ++lastLink_;
     events.push_back({Kind::Opened, connection.link, Ipv4{ntohl(peer.address.host)}.ToString(), peer.address.port});
+    return LanError::NoError;
+}
+
+// Each connection tests one guess at the password, so a guesser opens many. What slows it is its address: after each
+// wrong proof the next one from there waits longer, and past the most a minute they are refused untested. Players at
+// other addresses never wait for it.
+void Transport::TestHeldProofs(Events& events) {
+    const double now = clock_.SteadySeconds();
+    for (auto suspect = suspects_.begin(); suspect != suspects_.end();) {
+        std::deque<double>& wrongAt = suspect->second.wrongAt;
+        while (!wrongAt.empty() && now - wrongAt.front() >= kMinute) wrongAt.pop_front();
+        suspect = wrongAt.empty() && now >= suspect->second.nextTestAt ? suspects_.erase(suspect) : std::next(suspect);
+    }
+    std::vector<ENetPeer*> waiting;
+    for (const auto& [peer, connection] : connections_) {
+        if (connection.heldProof) waiting.push_back(peer);
+    }
+    // In the order they came.
+    std::ranges::sort(waiting, std::less{}, [this](ENetPeer* peer) { return connections_.at(peer).arrival; });
+
+    for (ENetPeer* peer : waiting) {
+        Connection& connection = connections_.at(peer);
+        const std::uint32_t address = peer->address.host;
+        const auto found = suspects_.find(address);
+        if (found != suspects_.end()) {
+            Suspect& suspect = found->second;
+            if (std::ssize(suspect.wrongAt) >= kMostWrongProofsAMinute) {
+                HoldBack(address, suspect);
+                Drop(*peer, LanError::TooManyAttempts, events);
+                continue;
+            }
+            if (now < suspect.nextTestAt) {
+                HoldBack(address, suspect);
+                continue;
+            }
+        }
+        const Bytes proof = *std::exchange(connection.heldProof, std::nullopt);
+        const LanError verdict = Step(*peer, connection, proof, events);
+        if (verdict == LanError::InvalidPassword) {
+            Suspect& suspect = suspects_[address];
+            suspect.wrongAt.push_back(now);
+            suspect.nextTestAt = now + WaitAfter(++suspect.wrongInARow);
+        } else if (found != suspects_.end() && verdict == LanError::NoError) {
+            found->second.wrongInARow = 0;
+        }
+    }
+}
+
+void Transport::HoldBack(std::uint32_t address, Suspect& suspect) {
+    if (std::exchange(suspect.heldBack, true)) return;
+    Log::Warning("Holding back password proofs from {}, after {} wrong in a row", Ipv4{ntohl(address)}.ToString(),
+                 suspect.wrongInARow);
+}
+
+// Each newcomer takes one of ENet's slots until it has proved the password. One address may hold only a few, and when
+// the slots run short the one that has waited longest goes, so that the next newcomer still finds a place.
+void Transport::MakeRoom(ENetPeer& newcomer, Events& events) {
+    const auto isWaiting = [](const auto& entry) { return !entry.second.channel; };
+    const auto fromThere = [&](const auto& entry) {
+        return isWaiting(entry) && entry.first->address.host == newcomer.address.host;
+    };
+    if (std::ranges::count_if(connections_, fromThere) > kMostWaitingPerAddress) {
+        return Drop(newcomer, LanError::NoAnswer, events);
+    }
+    const std::span<const ENetPeer> slots(host_.peers, host_.peerCount);
+    if (std::ranges::count(slots, ENET_PEER_STATE_DISCONNECTED, &ENetPeer::state) > 0) return;
+    ENetPeer* oldest = nullptr;
+    for (const auto& entry : connections_) {
+        if (isWaiting(entry) && (!oldest || entry.second.arrival < connections_.at(oldest).arrival))
+            oldest = entry.first;
+    }
+    if (oldest) Drop(*oldest, LanError::NoAnswer, events);
 }
 
 // ENet pings a quiet peer twice a second, and notes the time of each answer.
@@ -190,6 +356,10 @@ void Transport::Drop(ENetPeer& peer, LanError reason, Events& events) {
     if (IsServer() && reason != LanError::NoAnswer) {
         enet_peer_disconnect(&peer, static_cast<enet_uint32>(reason));
     } else {
+        if (const auto found = connections_.find(&peer); found != connections_.end()) {
+            SayGoodbye(peer, found->second);
+            enet_host_flush(&host_);
+        }
         enet_peer_disconnect_now(&peer, 0);
     }
     Forget(peer, reason, events);

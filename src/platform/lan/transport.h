@@ -8,13 +8,15 @@
 #include "platform/lan/handshake.h"
 #include "platform/lan/udp.h"
 
+struct _ENetEvent;
 struct _ENetHost;
 struct _ENetPeer;
 
 namespace sb {
 
 // The links of one session on ENet: a server's to its clients, or a client's to its server. It reports a link once the
-// handshake has passed, and seals all that follows. Its end cuts off every peer at once.
+// handshake has passed, and seals all that follows, farewells included: ENet's own are not sealed, so they count only
+// before a link is open. Its end cuts off every peer at once.
 class Transport {
 public:
     using Link = LanDevice::Link;
@@ -22,6 +24,13 @@ public:
 
     // For each address tried, and for a newcomer to prove the password.
     static constexpr double kHandshakeSeconds = 4;
+    // After each wrong password an address waits longer before its next proof is tested, up to the longest wait, and
+    // only so many of its wrong ones are tested a minute.
+    static constexpr double kFirstWaitSeconds = 0.25;
+    static constexpr double kLongestWaitSeconds = 2;
+    static constexpr int kMostWrongProofsAMinute = 10;
+    // Newcomers that have not proved the password yet, from one address.
+    static constexpr int kMostWaitingPerAddress = 4;
 
     // Null when no port can be had. `lastLink` numbers the links, and must outlive the transport.
     static std::unique_ptr<Transport> Listen(ClockDevice& clock, Link& lastLink, int port, std::string_view password);
@@ -46,10 +55,26 @@ private:
         Handshake handshake;
         // While the handshake runs, when it began; after that, when the peer was last heard.
         double heardAt = 0;
+        // Counts the connections in the order they came.
+        std::uint64_t arrival = 0;
         std::uint32_t lastReceiveTime = 0;
         // Set once the handshake has passed.
         std::optional<SecureChannel> channel;
         Link link = 0;
+        // A newcomer's proof of the password, until its address may have one tested.
+        std::optional<Bytes> heldProof;
+        // This end has said goodbye, so the other's farewell may come unsealed.
+        bool leaving = false;
+    };
+
+    // An address that has proved wrong passwords lately.
+    struct Suspect {
+        int wrongInARow = 0;
+        // Those of the last minute.
+        std::deque<double> wrongAt;
+        // No proof of its is tested before then.
+        double nextTestAt = 0;
+        bool heldBack = false;
     };
 
     Transport(ClockDevice& clock, Link& lastLink, _ENetHost& host, KeyExchange::Side side, std::string_view password);
@@ -61,6 +86,14 @@ private:
     void OnConnected(_ENetPeer& peer, Events& events);
     void OnPacket(_ENetPeer& peer, ByteSpan packet, Events& events);
     void ContinueHandshake(_ENetPeer& peer, Connection& connection, ByteSpan packet, Events& events);
+    LanError Step(_ENetPeer& peer, Connection& connection, ByteSpan packet, Events& events);
+    void TestHeldProofs(Events& events);
+    void HoldBack(std::uint32_t address, Suspect& suspect);
+    void MakeRoom(_ENetPeer& newcomer, Events& events);
+    // ENet's hook for each datagram that arrives, while this transport is served.
+    static int Intercept(_ENetHost* host, _ENetEvent* event);
+    bool IsForgedFarewell(ByteSpan datagram) const;
+    void SayGoodbye(_ENetPeer& peer, Connection& connection);
     void DropSilentPeers(Events& events);
     void Drop(_ENetPeer& peer, LanError reason, Events& events);
     void Forget(_ENetPeer& peer, LanError reason, Events& events);
@@ -71,7 +104,10 @@ private:
     const KeyExchange::Side side_;
     const Secret password_;
     std::map<_ENetPeer*, Connection> connections_;
+    // By address, as ENet holds it.
+    std::map<std::uint32_t, Suspect> suspects_;
     std::deque<Ipv4> untriedAddresses_;
+    std::uint64_t arrivals_ = 0;
     int serverPort_ = 0;
 };
 

@@ -70,9 +70,9 @@ std::vector<NetworkInterface> ListInterfaces() {
     return interfaces;
 }
 
-std::optional<UdpSocket> UdpSocket::Open(int port) {
+std::optional<UdpSocket> UdpSocket::Open(int port, Ipv4 at) {
     UdpSocket opened(socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-    const sockaddr_in address = SocketAddress({INADDR_ANY}, port);
+    const sockaddr_in address = SocketAddress(at, port);
     const int on = 1;
     if (opened.descriptor_ < 0 || setsockopt(opened.descriptor_, SOL_SOCKET, SO_BROADCAST, &on, sizeof on) != 0 ||
         bind(opened.descriptor_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {

@@ -37,8 +37,8 @@ public:
         Bytes bytes;
     };
 
-    // On every interface; port 0 is any free one. Nothing when the port is taken.
-    static std::optional<UdpSocket> Open(int port);
+    // On every interface, or at the one address given; port 0 is any free one. Nothing when the port is taken.
+    static std::optional<UdpSocket> Open(int port, Ipv4 at = {});
 
     UdpSocket(UdpSocket&& other) noexcept;
     UdpSocket& operator=(UdpSocket&& other) noexcept;

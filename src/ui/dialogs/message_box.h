@@ -39,6 +39,8 @@ struct MessageItem {
     std::string caption;
     MessageBoxButtons buttons = MessageBoxButtons::OK;
     MessageBoxDefaultButton defaultButton = MessageBoxDefaultButton::Button1;
+    // The words of the OK button, for a box whose texts are not in the player's language; empty for the usual ones.
+    std::string okText;
     // Runs in place of a callback that will never be called: the request was pushed out of the queue, its owner is
     // gone, or the game is quitting. It must not count on anything that dies with a scene.
     std::function<void()> onDropped;

@@ -26,10 +26,10 @@ struct Choice {
     std::string text;
 };
 
-std::vector<Choice> ChoicesOf(MessageBoxButtons buttons) {
+std::vector<Choice> ChoicesOf(const MessageItem& item) {
     using enum DialogResult;
-    switch (buttons) {
-        case MessageBoxButtons::OK: return {{Ok, Text(kOkText)}};
+    switch (item.buttons) {
+        case MessageBoxButtons::OK: return {{Ok, item.okText.empty() ? Text(kOkText) : item.okText}};
         case MessageBoxButtons::OKCancel: return {{Ok, Text(kOkText)}, {Cancel, Text(kCancelText)}};
         case MessageBoxButtons::AbortRetryIgnore: return {{Abort, "About"}, {Retry, "Retry"}, {Ignore, "Ignore"}};
         case MessageBoxButtons::YesNoCancel: return {{Yes, "YES"}, {No, "NO"}, {Cancel, "CANCEL"}};
@@ -146,7 +146,7 @@ float GUIMessageDialog::OnBeginShow(const std::any& parameter) {
 
 void GUIMessageDialog::SetupDisplayButtons(const MessageItem& item) {
     for (DialogBtnControl& button : btnDialog_) button.Reset();
-    const std::vector<Choice> choices = ChoicesOf(item.buttons);
+    const std::vector<Choice> choices = ChoicesOf(item);
     const Vec3 first = std::array{location1Btn, location2Btn, location3Btn}.at(choices.size() - 1);
     for (std::size_t i = 0; i < choices.size(); ++i) {
         btnDialog_[i].SetInfomation(choices[i].result, choices[i].text,

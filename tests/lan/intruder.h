@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "platform/lan/handshake.h"
+#include "platform/lan/udp.h"
+
+struct _ENetHost;
+struct _ENetPeer;
+
+namespace sb::test {
+
+// A hostile peer at an address of its own on loopback. It speaks ENet and the game's handshake, but knows no password:
+// it guesses, or holds connections open without a word.
+class Intruder {
+public:
+    static constexpr Ipv4 kAddress{0x7F000042};
+
+    explicit Intruder(int serverPort, Ipv4 address = kAddress);
+    ~Intruder();
+    Intruder(const Intruder&) = delete;
+    Intruder& operator=(const Intruder&) = delete;
+
+    // On a connection of its own.
+    void Guess(std::string password);
+    // Connections that never greet, each opened again when the server lets it go, this many times at most.
+    void Squat(int connections, int renewals);
+    void Poll();
+
+    int GuessesUnderWay() const;
+
+    // Each guess, with the server's answer to it: NoError for one that got in.
+    std::vector<std::pair<std::string, LanError>> verdicts;
+
+private:
+    struct Attempt {
+        // Empty for a squatter.
+        std::optional<Handshake> handshake;
+        std::string password;
+    };
+
+    void Open(Attempt attempt);
+    void Close(_ENetPeer* peer, LanError verdict);
+
+    int serverPort_;
+    _ENetHost* host_;
+    std::map<_ENetPeer*, Attempt> attempts_;
+    int renewals_ = 0;
+};
+
+}  // namespace sb::test
