@@ -248,6 +248,7 @@ void KySceneOnlineController::SetFinalResult() {
 
 void KySceneOnlineController::EndMatch() {
     isGameEnd = true;
+    WithdrawLeaveQuestion();
     KyAIAutoPlay::Instance().isActiveAuto = false;
 }
 
