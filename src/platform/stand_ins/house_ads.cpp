@@ -77,7 +77,12 @@ void HouseAds::Initialize(Side side, std::string_view /*appId*/, bool /*testMode
 }
 
 bool HouseAds::IsReady(std::string_view placement) {
-    return placement == kBannerPlacement ? banner_ != nullptr : IsInitialized(Side::Video) && !clip_;
+    return placement == kBannerPlacement ? banner_ != nullptr : HasVideo();
+}
+
+bool HouseAds::HasVideo() {
+    const bool isDue = !lastClipAt_ || Time::RealTime() - *lastClipAt_ >= videoInterval_;
+    return IsInitialized(Side::Video) && !clip_ && isDue;
 }
 
 void HouseAds::LoadBanner(std::string_view placement, Action onLoad, std::function<void(std::string_view)> onError) {
@@ -112,9 +117,10 @@ AdContent* HouseAds::GetPlacementContent(std::string_view placement) {
 }
 
 void HouseAds::Show(std::function<void(ShowResult)> onFinish) {
-    GameObject* view = clip_ ? nullptr : OpenServiceView("HouseClip");
+    GameObject* view = HasVideo() ? OpenServiceView("HouseClip") : nullptr;
     if (!view) return onFinish(ShowResult::Failed);
     clip_ = view;
+    lastClipAt_ = Time::RealTime();
     view->Add<Clip>(std::move(onFinish));
 }
 
