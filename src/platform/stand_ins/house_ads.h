@@ -13,7 +13,8 @@ class GameObject;
 // Stands in for an ads service, with the game's own material. The banner is the view "HouseBanner", which shows the
 // children of its "Tips" in turn. Every other placement plays the view "HouseClip" for five seconds, with its
 // "Countdown" label and "Progress" slider, unless "BtnSkip" ends it. As a real service, it has a video ready only so
-// often: one at a time, and the next once `videoInterval` seconds of real time have passed since the last began.
+// often: one at a time, and the next that the player did not ask for once `videoInterval` seconds of real time have
+// passed since the last began. The gift box's video, which the player asks for, is ready whenever none plays.
 class HouseAds final : public AdsDevice, private AdContent {
 public:
     explicit HouseAds(double videoInterval) : videoInterval_(videoInterval) {}
@@ -33,7 +34,7 @@ public:
     AdContent* GetPlacementContent(std::string_view placement) override;
 
 private:
-    bool HasVideo();
+    bool HasVideo(std::string_view placement);
     void Show(std::function<void(ShowResult)> onFinish) override;
 
     std::set<Side> initialized_;
