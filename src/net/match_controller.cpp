@@ -16,6 +16,9 @@ namespace {
 
 constexpr int kFadeSteps = 20;
 
+// Owns the leave question, so that it can be taken back apart from what else the match has to say.
+class LeaveQuestion final : public Component {};
+
 Camera* GunCamera() {
     const auto* guns = World::Get().Find<KyGunManager>();
     return guns ? guns->GunCamera.Get() : nullptr;
@@ -28,11 +31,16 @@ MatchController* MatchController::Current() {
 }
 
 void MatchController::ClickExitButton(std::function<void()> onClosed) {
+    // An ended match has no stake left to lose, and its own way out.
+    if (isGameEnd) {
+        if (onClosed) onClosed();
+        return;
+    }
     const auto answer = [this, onClosed](DialogResult result) {
         if (onClosed) onClosed();
         return UserClose(result);
     };
-    GUIMessageDialog::Show(MessageItem{.callback = {*this, answer},
+    GUIMessageDialog::Show(MessageItem{.callback = {Object().GetOrAdd<LeaveQuestion>(), answer},
                                        .message = Text(leaveQuestion_),
                                        .caption = Text(leaveCaption_),
                                        .buttons = MessageBoxButtons::YesNo,
@@ -41,6 +49,10 @@ void MatchController::ClickExitButton(std::function<void()> onClosed) {
 
 void MatchController::OnClick(GameObject& clicked) {
     if (clicked.Name() == "BackBtn") ClickExitButton();
+}
+
+void MatchController::WithdrawLeaveQuestion() {
+    if (const auto* question = Object().Get<LeaveQuestion>()) GUIMessageDialog::Withdraw(*question);
 }
 
 void MatchController::Replay(const KyNetEvent_Logic& action) {

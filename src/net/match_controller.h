@@ -23,7 +23,8 @@ public:
     virtual bool UserClose(DialogResult result) = 0;
 
     void OnClick(GameObject& clicked) override;
-    // Takes back what the match was still asking.
+    // Takes back the leave question, once there is no match left to leave.
+    void WithdrawLeaveQuestion();
 
     // This player's seat, and the opponent's.
     Ref<KyPlayerOnline> kyPlayer01;

@@ -25,8 +25,8 @@ std::unique_ptr<StoreDevice> MakeStore(Settings::Store kind) {
     return std::make_unique<NoStore>();
 }
 
-std::unique_ptr<AdsDevice> MakeAds(Settings::Ads kind) {
-    if (kind == Settings::Ads::House) return std::make_unique<HouseAds>();
+std::unique_ptr<AdsDevice> MakeAds(const Settings& settings) {
+    if (settings.ads == Settings::Ads::House) return std::make_unique<HouseAds>(settings.adsVideoInterval);
     return std::make_unique<NoAds>();
 }
 
@@ -39,7 +39,7 @@ Services::Services(const std::string& dataHome, Reach reach)
       preferences(folder.File("prefs.json")),
       http(settings.caFile),
       store(MakeStore(settings.store)),
-      ads(MakeAds(settings.ads)),
+      ads(MakeAds(settings)),
       lan(lanClock, settings.lanDiscovery) {}
 
 Devices Services::With(const Frontend& frontend) {

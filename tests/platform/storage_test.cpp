@@ -240,9 +240,12 @@ TEST_F(Storage, ASecondCopyIsRefusedOnlyWhileTheFirstRuns) {
 }
 
 TEST_F(Storage, OwnSettingsOverrideTheShippedOnesKeyByKey) {
-    folder.Write("seabrawl/settings.json", R"({"store": "none", "deviceId": "mine", "stroe": 1})");
+    EXPECT_EQ(Services(folder.Path(), kEverywhere).settings.adsVideoInterval, 300);
+    folder.Write("seabrawl/settings.json",
+                 R"({"store": "none", "deviceId": "mine", "stroe": 1, "adsVideoInterval": 0.5})");
     const Services services(folder.Path(), kEverywhere);
     EXPECT_EQ(services.settings.store, Settings::Store::None);
+    EXPECT_EQ(services.settings.adsVideoInterval, 0.5);
     EXPECT_EQ(services.DeviceIdentifier(), "mine");
     EXPECT_NE(services.settings.countryLookupUrl, "");
     EXPECT_THAT(log.lines, ElementsAre(HasSubstr("stroe")));
@@ -262,6 +265,8 @@ TEST_F(Storage, BadSettingsNameTheFileAndTheFault) {
         {"[]", "one JSON object"},
         {R"({"caFile": 3})", R"("caFile" must be a text)"},
         {R"({"ads": "all"})", R"("ads" must be "house" or "none")"},
+        {R"({"adsVideoInterval": -1})", R"("adsVideoInterval" must be a number of seconds)"},
+        {R"({"adsVideoInterval": "300"})", R"("adsVideoInterval" must be a number of seconds)"},
     };
     for (const auto& [text, fault] : cases) {
         const std::string file = folder.Write("seabrawl/settings.json", text);

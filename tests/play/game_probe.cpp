@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "engine/ui/label.h"
 #include "framework/parse.h"
@@ -14,6 +15,7 @@
 #include "gameplay/seasons/season_manager.h"
 #include "gameplay/seat/player_controller.h"
 #include "play/driver.h"
+#include "play/screen.h"
 #include "play/seats.h"
 #include "profile/player_profile.h"
 #include "ui/hud/gold_hud_panel.h"
@@ -86,6 +88,8 @@ struct Ledger {
     const KyFishSeason* season = nullptr;
     float seasonClock = 0;
     int seasonsBegun = 0;
+    bool isVideoPlaying = false;
+    int videosBegun = 0;
 
     void Watch() {
         std::map<const KyCoinText*, float> now;
@@ -104,6 +108,9 @@ struct Ledger {
         if (running && (running != season || (running->elapsedTime < 0 && seasonClock >= 0))) ++seasonsBegun;
         season = running;
         seasonClock = running ? running->elapsedTime : 0;
+
+        const bool wasPlaying = std::exchange(isVideoPlaying, IsVisible("HouseClip"));
+        if (isVideoPlaying && !wasPlaying) ++videosBegun;
     }
 };
 
@@ -138,6 +145,7 @@ void OpenLedger(Driver& driver) {
     ledger->Watch();
     ledger->announced = 0;
     ledger->seasonsBegun = 0;
+    ledger->videosBegun = 0;
     openLedger = ledger;
     driver.watchers.emplace_back([ledger] { ledger->Watch(); });
 }
@@ -149,6 +157,7 @@ Query ParseGameQuery(std::string_view text) {
     if (text == "ledger") return Imbalance;
     if (text == "season") return SeasonName;
     if (text == "seasons") return [](Driver&) { return std::to_string(TheLedger().seasonsBegun); };
+    if (text == "videos") return [](Driver&) { return std::to_string(TheLedger().videosBegun); };
     if (const auto seat = SeatNamedIn(text)) return [seat](Driver&) { return SeatGold(*seat); };
     if (const auto seat = SeatNamedIn(text, "won")) {
         return [seat](Driver&) { return std::to_string(SeatAt(*seat).uncollectedGold); };

@@ -222,5 +222,20 @@ TEST_F(Content, EverySpriteSoundTemplateAndLetterInTheCodeIsThere) {
     }
 }
 
+class BannerMark : public GameTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BannerMark, IsOneLineThatCanBeRead) {
+    devices.system.language = GetParam();
+    Boot();
+    GameObject& banner = Resources::Get().LoadTemplate("Prefabs/Services/HouseBanner")->Instantiate();
+    Step();
+    const Label& mark = *banner.FindDescendant("Mark")->Get<Label>();
+    EXPECT_EQ(mark.Text(), GetParam() == std::string_view("vi") ? "Quảng cáo mẫu" : "Sample ad");
+    EXPECT_EQ(mark.Layout().lines.size(), 1u);
+    EXPECT_GE(mark.FittedFontSize(), 14);
+}
+
+INSTANTIATE_TEST_SUITE_P(InEitherLanguage, BannerMark, testing::Values("en", "vi"));
+
 }  // namespace
 }  // namespace sb::test

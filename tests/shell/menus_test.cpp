@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include "data/config_manager.h"
+#include "engine/physics/collider.h"
 #include "gameplay/effects/spoof.h"
+#include "meta/free_gold/gift_dialogs.h"
 #include "profile/player_profile.h"
 #include "scenes/common/game_menu.h"
 #include "scenes/common/gui.h"
@@ -136,7 +138,7 @@ TEST_F(Menus, AMatchAsksItsOwnQuestionOnceUntilThatIsAnswered) {
     EXPECT_TRUE(IsVisible("UIMessageDialog"));
 }
 
-TEST_F(Menus, ButtonsThatNoScenePlacesWorkAllTheSame) {
+TEST_F(Menus, TheSocialButtonDoesNothing) {
     BootToBare(KyScenes::Multi);
     GuiManager& gui = GuiManager::Instance();
     GameObject& social = gui.Object().AddChild("Social");
@@ -144,11 +146,21 @@ TEST_F(Menus, ButtonsThatNoScenePlacesWorkAllTheSame) {
     theme::TouchArea(social, "FacebookBtn", {0, 0}, Vec2(60));
     Click("FacebookBtn");
     EXPECT_TRUE(devices.system.openedUrls.empty());
+}
 
-    gui.guiGiftCode = AddDialog(gui, "UIOption");
-    theme::TouchArea(KySettingPanel::Instance()->Object(), "GiftCodeBtn", {-400, 0}, Vec2(60));
-    Click("GiftCodeBtn");
-    EXPECT_TRUE(gui.guiGiftCode->IsOpen());
+TEST_F(Menus, EveryTableMenuOpensTheGiftCode) {
+    Boot();
+    for (const char* scene : {KyScenes::Single, KyScenes::Multi}) {
+        SCOPED_TRACE(scene);
+        Enter(scene);
+        PickFromMenu("GiftCodeBtn");
+        ASSERT_TRUE(GuiManager::Instance().guiGiftCode->IsOpen());
+        EXPECT_NE(Find("UIGiftCode")->GetInChildren<UIGiftCode>(), nullptr);
+        EXPECT_FALSE(Find("OuterArea")->Get<Collider>()->IsEnabled()) << "the menu slides away";
+        Click("UIGiftCode/BtnClose");
+        Wait(0.5);
+        EXPECT_FALSE(GuiManager::Instance().guiGiftCode->IsOpen());
+    }
 }
 
 TEST_F(Menus, TheHelpSnapsToAPageAndOpensOnTheFirstAgain) {

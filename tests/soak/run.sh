@@ -64,7 +64,7 @@ readonly spell_seconds=100
 readonly landmarks=(MainMenu SeastormSingle SeastormMulti SeastormOnline
     Nuke Lightning Powerup ToggleOn ShareCoinBtn BuyCoin BtnResultClose BtnBuy BtnSkip InputChat BtnStartGame)
 # No button or event of the game opens these.
-readonly unconnected_dialogs=(UIAchieves UIGiftCode)
+readonly unconnected_dialogs=(UIAchieves)
 
 # Penniless, new, rich, or as rich as a number can be.
 purse() {

@@ -121,6 +121,22 @@ TEST_F(Dialogs, TheBackdropStandsBehindTheFrontDialogAndTakesTheTouches) {
     EXPECT_FALSE(Gui().blackBorder->IsActiveSelf());
 }
 
+TEST_F(Dialogs, AnAnsweredMessageFadesWhereItStandsAndComesBackWhole) {
+    Ask("1");
+    Answer("Btn01");
+    Wait(0.15);
+    const Panel& content = *Find("UIContent").Get<Panel>();
+    EXPECT_GT(content.alpha, 0.1f);
+    EXPECT_LT(content.alpha, 0.9f);
+    EXPECT_EQ(PointerRouter::ObjectAt({310, 360}), &Find("UIContent")) << "its edge still covers what is behind";
+    EXPECT_EQ(PointerRouter::ReachableAt({310, 360}), nullptr);
+    Ask("2");
+    Wait(0.5);
+    EXPECT_GT(content.alpha, 0.98f);
+    EXPECT_EQ(Message(), "2");
+    Answer("Btn01");
+}
+
 TEST_F(Dialogs, AMissingTemplateFailsTheShow) {
     expectsMissingAssets = true;
     GUIDialogBase& dialog = AddDialog(Gui(), "Nothing");

@@ -16,6 +16,8 @@ struct Settings {
     std::string appIdentifier;
     std::string adsAppId;
     std::string deviceId;
+    // How long the house adverts take to have another video ready after one has begun.
+    double adsVideoInterval = 300;
     Store store = Store::Sandbox;
     Ads ads = Ads::House;
     LanDiscovery lanDiscovery = LanDiscovery::Broadcast;

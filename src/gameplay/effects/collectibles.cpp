@@ -1,8 +1,10 @@
 #include "gameplay/effects/collectibles.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/core/time.h"
+#include "engine/devices/display.h"
 #include "engine/render/camera.h"
 #include "engine/resources.h"
 #include "engine/scene/pool.h"
@@ -10,6 +12,12 @@
 #include "framework/constants.h"
 
 namespace sb {
+namespace {
+
+// Between a rising text and the edge of the screen, in pixels of the layout.
+constexpr float kMarginInView = 6;
+
+}  // namespace
 
 void KySimpleCoin::Setup(Ref<ICollectibleTarget> target) {
     Object().SetLocalScale(originScale_);
@@ -110,15 +118,21 @@ void KyGuiCollectibleManager::SpawnUIDiamond(Vec3 uiPos, Target target, int /*va
 }
 
 void KyGuiCollectibleManager::SpawnUICoinText(Vec3 uiPos, int value) {
-    SpawnText(coinTextPrefab_, uiPos).Setup(value);
+    KyCoinText& text = SpawnText(coinTextPrefab_, uiPos);
+    text.Setup(value);
+    KeepInView(text);
 }
 
 void KyGuiCollectibleManager::SpawnUICoinText(Vec3 uiPos, std::string_view text) {
-    SpawnText(coinTextPrefab_, uiPos).Setup(text);
+    KyCoinText& coinText = SpawnText(coinTextPrefab_, uiPos);
+    coinText.Setup(text);
+    KeepInView(coinText);
 }
 
 void KyGuiCollectibleManager::SpawnUIText(Vec3 uiPos, std::string_view text) {
-    SpawnText(textPrefab_, uiPos).Setup(text);
+    KyCoinText& shown = SpawnText(textPrefab_, uiPos);
+    shown.Setup(text);
+    KeepInView(shown);
 }
 
 void KyGuiCollectibleManager::SpawnUICoinTextMulti(const GameObject& uiPos, int value) {
@@ -134,6 +148,55 @@ void KyGuiCollectibleManager::Collect(GameObject& collectible) {
 
 void KyGuiCollectibleManager::Fly(const Template* prefab, Vec3 uiPos, Target target) {
     guiEffectPool_->Spawn(*prefab, uiPos).Get<KySimpleCoin>()->Setup(target);
+}
+
+void KyGuiCollectibleManager::KeepInView(KyCoinText& text) const {
+    const Pose& space = Object().WorldPose();
+    GameObject& object = text.Object();
+    const Vec3 start = space.InverseTransformPoint(object.Position());
+    const Vec2 rise{space.InverseTransformVector(object.Up() * KyCoinText::FLY_DISTANCE)};
+    const Label& label = *text.label;
+    const Vec2 half =
+        Vec2(label.Layout().Width(), label.Layout().Height()) * label.FittedFontSize() / 2.0f + kMarginInView;
+    // Where its middle may be at the start, so that neither end of the way is cut off.
+    const Rect screen = Rect::Around(Vec2(0), kScreenSize);
+    const Rect allowed{screen.min + half - glm::min(rise, Vec2(0)), screen.max - half - glm::max(rise, Vec2(0))};
+    Vec2 at = glm::clamp(Vec2(start), allowed.min, allowed.max);
+    const auto way = [&](Vec2 from) {
+        return Rect{from - half, from + half}.Including(from + rise - half).Including(from + rise + half);
+    };
+    for (const Ref<GameObject>& clear : keepClearOf) {
+        if (!clear || !clear->IsActiveInHierarchy()) continue;
+        const Rect avoided = Extent(*clear);
+        if (!way(at).Overlaps(avoided)) continue;
+        // Below, beside or above it, whichever is the shortest move that keeps it in view.
+        const Rect wayHere = way(at);
+        const Vec2 moves[] = {{0, avoided.min.y - wayHere.max.y},
+                              {avoided.max.x - wayHere.min.x, 0},
+                              {avoided.min.x - wayHere.max.x, 0},
+                              {0, avoided.max.y - wayHere.min.y}};
+        std::optional<Vec2> best;
+        for (const Vec2 move : moves) {
+            if (!allowed.Contains(at + move)) continue;
+            if (!best || glm::length(move) < glm::length(*best)) best = move;
+        }
+        if (best) at += *best;
+    }
+    object.SetPosition(space.TransformPoint({at, start.z}));
+}
+
+Rect KyGuiCollectibleManager::Extent(GameObject& object) const {
+    const Pose& space = Object().WorldPose();
+    std::optional<Rect> extent;
+    for (const Widget* widget : object.GetAllInChildren<Widget>()) {
+        const Rect local = widget->LocalRect();
+        for (const Vec2 corner :
+             {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+            const Vec2 at{space.InverseTransformPoint(widget->Object().WorldPose().TransformPoint({corner, 0}))};
+            extent = extent ? extent->Including(at) : Rect{at, at};
+        }
+    }
+    return extent.value_or(Rect{});
 }
 
 KyCoinText& KyGuiCollectibleManager::SpawnText(const Template* prefab, Vec3 uiPos, Quat rotation) {

@@ -105,10 +105,18 @@ public:
     void Collect(GameObject& collectible);
 
     Ref<Camera> uiCamera;
+    // What an upright text stays clear of as it rises, besides the edges of the screen: the whole of each widget
+    // under these.
+    std::vector<Ref<GameObject>> keepClearOf;
 
 private:
     void Fly(const Template* prefab, Vec3 uiPos, Target target);
     KyCoinText& SpawnText(const Template* prefab, Vec3 uiPos, Quat rotation = kNoRotation);
+    // Moves a text that has just begun to rise so that the whole of its way is in view, and as near as can be to where
+    // it began.
+    void KeepInView(KyCoinText& text) const;
+    // In this object's own space.
+    Rect Extent(GameObject& object) const;
 
     Ref<Pool> guiEffectPool_;
     const Template* coinPrefab_ = nullptr;

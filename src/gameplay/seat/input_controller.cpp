@@ -33,11 +33,21 @@ void KyInputController::OnFingerDown(const Finger& finger) {
     for (const RayHit& hit : Physics::RaycastAll({GetRayOrigin(finger.position), -kUp}, GlobalLayers::PlayersMask)) {
         for (const Ref<KyPlayerController>& seat : playerControllers_) {
             if (!seat || &seat->Object() != &hit.collider->Object() || seat->isDragging) continue;
-            // Where two seats' areas overlap, the one that loses the finger must not go on firing for ever.
-            if (KyPlayerController* loser = Unbind(finger)) loser->LetGo();
+            // Where two seats' areas overlap, the finger goes to the last that takes it.
+            KyPlayerController* earlier = Unbind(finger);
             // Bound first: the touch may bring up an overlay, which takes the finger away at once.
             mapFingerToPlayers_[finger.id] = seat;
             seat->OnFingerDown(hit.point);
+            const auto bound = mapFingerToPlayers_.find(finger.id);
+            if (seat->isDragging || bound == mapFingerToPlayers_.end()) {
+                // The seat that loses the finger must not go on firing for ever.
+                if (earlier) earlier->LetGo();
+            } else if (earlier) {
+                bound->second = earlier;
+            } else {
+                // Ignored, as during a gun swap: lifting it later must not fire, nor stop another finger's fire.
+                mapFingerToPlayers_.erase(bound);
+            }
         }
     }
 }

@@ -49,7 +49,7 @@ public:
     int currentStar = kStars;
 };
 
-// The entry for a gift code. No service redeems one, so submitting does nothing and no menu offers the dialog.
+// The entry for a gift code, opened from the in-game menu. No service redeems one, so submitting does nothing.
 class UIGiftCode final : public UIBaseDialogHandler {
 public:
     void OnClick(GameObject& clicked) override;

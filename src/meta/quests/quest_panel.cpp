@@ -138,6 +138,9 @@ void UIQuestDetail::ShowDetail() {
 }
 
 void UIQuestDetail::SetIcon() {
+    // At the bet of the seat that plays the quest, as its panel and the deck show it.
+    const KyQuestPanel* panel = KyQuestSystem::Instance().questPanel.Get();
+    gunPrice->seat = panel ? panel->controller : nullptr;
     gunPrice->Show(nullptr);
     switch (quest->type) {
         case KyQuestType::HuntFish:

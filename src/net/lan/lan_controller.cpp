@@ -163,6 +163,7 @@ std::string KySceneLanController::ResultText() const {
 
 void KySceneLanController::EndMatch() {
     if (std::exchange(isGameEnd, true)) return;
+    WithdrawLeaveQuestion();
     kyPlayer01->isStopScore = true;
     kyPlayer01->OnFingerUp();
     kyLobbyGame->LeaveLobbyGame();

@@ -249,6 +249,7 @@ void KySceneOnlineController::SetFinalResult() {
 
 void KySceneOnlineController::EndMatch() {
     isGameEnd = true;
+    WithdrawLeaveQuestion();
     KyAIAutoPlay::Instance().isActiveAuto = false;
 }
 

@@ -13,6 +13,8 @@ namespace sb {
 namespace {
 
 constexpr std::string_view kBannerPlacement = "banner";
+// The video that the player asks for, and so is never held back.
+constexpr std::string_view kRewardedPlacement = "rewardedVideo";
 constexpr float kBannerMargin = 6;
 constexpr float kSecondsPerTip = 12;
 constexpr double kClipSeconds = 5;
@@ -77,7 +79,12 @@ void HouseAds::Initialize(Side side, std::string_view /*appId*/, bool /*testMode
 }
 
 bool HouseAds::IsReady(std::string_view placement) {
-    return placement == kBannerPlacement ? banner_ != nullptr : IsInitialized(Side::Video) && !clip_;
+    return placement == kBannerPlacement ? banner_ != nullptr : HasVideo(placement);
+}
+
+bool HouseAds::HasVideo(std::string_view placement) {
+    const bool isDue = !lastClipAt_ || Time::RealTime() - *lastClipAt_ >= videoInterval_;
+    return IsInitialized(Side::Video) && !clip_ && (isDue || placement == kRewardedPlacement);
 }
 
 void HouseAds::LoadBanner(std::string_view placement, Action onLoad, std::function<void(std::string_view)> onError) {
@@ -115,6 +122,7 @@ void HouseAds::Show(std::function<void(ShowResult)> onFinish) {
     GameObject* view = clip_ ? nullptr : OpenServiceView("HouseClip");
     if (!view) return onFinish(ShowResult::Failed);
     clip_ = view;
+    lastClipAt_ = Time::RealTime();
     view->Add<Clip>(std::move(onFinish));
 }
 

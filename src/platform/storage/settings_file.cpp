@@ -35,6 +35,11 @@ struct Entry {
         return value.get<std::string>();
     }
 
+    double Seconds() const {
+        if (!value.is_number() || value.get<double>() < 0) Reject("a number of seconds, 0 or more");
+        return value.get<double>();
+    }
+
     template <class Enum>
     Enum Either(const char* firstName, Enum first, const char* secondName, Enum second) const {
         if (value == firstName) return first;
@@ -53,6 +58,8 @@ void Apply(const Entry& entry, Settings& settings) {
         settings.store = entry.Either("sandbox", Settings::Store::Sandbox, "none", Settings::Store::None);
     } else if (entry.key == "ads") {
         settings.ads = entry.Either("house", Settings::Ads::House, "none", Settings::Ads::None);
+    } else if (entry.key == "adsVideoInterval") {
+        settings.adsVideoInterval = entry.Seconds();
     } else if (entry.key == "lanDiscovery") {
         using Discovery = Settings::LanDiscovery;
         settings.lanDiscovery = entry.Either("broadcast", Discovery::Broadcast, "loopback", Discovery::Loopback);

@@ -12,8 +12,9 @@ namespace {
 constexpr int kOptionsText = 20020;
 constexpr int kHelpText = 20021;
 constexpr int kMainMenuText = 20022;
+constexpr int kGiftCodeText = 23526;
 
-constexpr Vec2 kMenuSize{260, 240};
+constexpr Vec2 kMenuSize{260, 312};
 constexpr Vec2 kItemSize{228, 64};
 constexpr float kItemPitch = 72;
 // From the button's middle down to the plate's top edge.
@@ -43,15 +44,17 @@ KySettingPanel& AddGameMenu(GuiManager& gui, Vec2 buttonAt) {
     gui.guiScore = AddDialog(gui, "UIScore", {.layer = 0, .backdrop = false, .hideAction = kKeep});
     gui.guiLevelUp = AddDialog(gui, "UILevelUp", {.layer = 1, .backdrop = false, .hideAction = kKeep});
     gui.guiAchievesHandler = AddDialog(gui, "UIAchieves");
+    gui.guiGiftCode = AddDialog(gui, "UIGiftCode", {.layer = 8});
 
     GameObject& root = theme::Group(gui.Object(), "SettingPanel", buttonAt);
     auto& menu = root.Add<KySettingPanel>();
     GameObject& button = theme::RoundButton(root, "SettingBtn", "icon_menu", Vec2(0));
     const float inwards = (theme::kRoundButtonSize - kMenuSize.x) / 2 * glm::sign(buttonAt.x);
     GameObject& plate = AddSlidingPlate(menu, button, kMenuSize, inwards);
-    AddItem(plate, "OptionBtn", "icon_options", kOptionsText, kItemPitch, theme::Candy::Blue);
-    AddItem(plate, "HelpBtn", "icon_help", kHelpText, 0, theme::Candy::Blue);
-    AddItem(plate, "BackBtn", "icon_exit", kMainMenuText, -kItemPitch, theme::Candy::Red);
+    AddItem(plate, "OptionBtn", "icon_options", kOptionsText, kItemPitch * 1.5f, theme::Candy::Blue);
+    AddItem(plate, "HelpBtn", "icon_help", kHelpText, kItemPitch * 0.5f, theme::Candy::Blue);
+    AddItem(plate, "GiftCodeBtn", "icon_gift", kGiftCodeText, -kItemPitch * 0.5f, theme::Candy::Blue);
+    AddItem(plate, "BackBtn", "icon_exit", kMainMenuText, -kItemPitch * 1.5f, theme::Candy::Red);
     theme::SetDepth(root, kSlideMenuDepth);
     return menu;
 }

@@ -16,19 +16,42 @@ constexpr Vec2 kMessageButtonSize{190, 64};
 constexpr float kMessageButtonStep = 206;
 constexpr float kMessageButtonY = -122;
 
+using Event = TweenEvent::Description;
+
+constexpr Vec3 kSmall{0.7f, 0.7f, 1};
+// Long enough to take the second tap of a double tap.
+constexpr float kMessageFadeSeconds = 0.25f;
+
+void AddShowTween(GameObject& slot) {
+    slot.Add<TweenEvent>(Event{.name = "show",
+                               .kind = TweenEvent::Kind::Scale,
+                               .from = kSmall,
+                               .to = Vec3(1),
+                               .time = 0.22f,
+                               .ease = Ease::OutBack});
+}
+
 void AddPopTweens(GameObject& slot) {
-    using Event = TweenEvent::Description;
-    constexpr auto kScale = TweenEvent::Kind::Scale;
-    constexpr Vec3 kSmall{0.7f, 0.7f, 1};
+    AddShowTween(slot);
     slot.Add<TweenEvent>(
-        Event{.name = "show", .kind = kScale, .from = kSmall, .to = Vec3(1), .time = 0.22f, .ease = Ease::OutBack});
-    slot.Add<TweenEvent>(Event{.name = "hide", .kind = kScale, .to = kSmall, .time = 0.1f, .ease = Ease::InQuad});
+        Event{.name = "hide", .kind = TweenEvent::Kind::Scale, .to = kSmall, .time = 0.1f, .ease = Ease::InQuad});
 }
 
 GUIMessageDialog& AddMessageBox(GameObject& root) {
     GameObject& slot = root.AddChild("MessageSlot");
-    AddPopTweens(slot);
+    AddShowTween(slot);
     auto& box = slot.Add<GUIMessageDialog>();
+    // It fades where it stands, and so covers all it covered until it has gone: a tap meant for it, such as the
+    // second of a double tap on OK, never reaches what lies behind.
+    slot.Add<TweenEvent>(Event{.name = "hide",
+                               .from = Vec3(1),
+                               .to = Vec3(0),
+                               .time = kMessageFadeSeconds,
+                               .ease = Ease::InQuad,
+                               .onUpdate = [&box](double alpha) {
+                                   // A box shown again before the fade ends is left as it is.
+                                   if (box.status == GUIPanelStatus::Hiding) box.OnUpdateAlpha(alpha);
+                               }});
     box.useBlackBolder = true;
     box.distance = kMessageButtonStep;
     box.location1Btn = {0, kMessageButtonY, 0};

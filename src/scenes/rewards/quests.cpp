@@ -115,6 +115,7 @@ void AddQuests(GuiManager& gui, GameObject& hud, KyPlayerController& seat) {
     panel.controller = seat;
     seat.questPanel = panel;
     AddContent(panel);
+    panel.gunPrice->seat = seat;
     AddResult(panel);
     AddHint(panel);
 }

@@ -85,15 +85,15 @@ void BuildSandboxSheet(GameObject& root) {
 
 void BuildHouseBanner(GameObject& root) {
     MakeUiRoot(root);
-    Sprite& plate = theme::Picture(root, "Strip", "plate", Vec2(0), {532, 52});
+    Sprite& plate = theme::Picture(root, "Strip", "plate", Vec2(0), {600, 52});
     GameObject& strip = plate.Object();
-    theme::Caption(strip, "Mark", kSampleAd,
-                   {.at = {222, 0}, .box = {64, 36}, .size = 13, .tone = Tone::Soft, .wraps = true});
+    // On one line in either language, at a size that can be read.
+    theme::Caption(strip, "Mark", kSampleAd, {.at = {230, 0}, .box = {108, 30}, .size = 15, .tone = Tone::Soft});
     GameObject& tips = theme::Group(strip, "Tips");
     for (const auto& [text, icon] : kTips) {
         GameObject& tip = theme::Group(tips, "Tip");
-        theme::Icon(tip, "Icon", icon, {-236, 0}, Vec2(34));
-        theme::Caption(tip, "Text", text, {.at = {-212, 0}, .box = {398, 36}, .size = 18, .align = Label::Align::Left});
+        theme::Icon(tip, "Icon", icon, {-270, 0}, Vec2(34));
+        theme::Caption(tip, "Text", text, {.at = {-246, 0}, .box = {414, 36}, .size = 18, .align = Label::Align::Left});
     }
     theme::SetDepth(root, kBannerDepth);
 }

@@ -108,10 +108,12 @@ void RegisterEffects(Engine& engine) {
     add("id_eff_magic_spoof_yellow", [](GameObject& root) { BuildSpoof(root, kGoldLight, Color::Hex(0xff9d2e)); });
 }
 
-void AddCollectibles(Camera& uiCamera) {
+KyGuiCollectibleManager& AddCollectibles(Camera& uiCamera) {
     GameObject& root = AddUiRoot("Collectibles");
     AddPool("guieffects", &root);
-    root.Add<KyGuiCollectibleManager>().uiCamera = uiCamera;
+    auto& manager = root.Add<KyGuiCollectibleManager>();
+    manager.uiCamera = uiCamera;
+    return manager;
 }
 
 }  // namespace sb

@@ -8,12 +8,13 @@ namespace sb {
 
 class Camera;
 class Engine;
+class KyGuiCollectibleManager;
 
 // The collectibles and celebrations under "Prefabs/Effect/".
 void RegisterEffects(Engine& engine);
 
 // The pool "guieffects" and its manager. What flies is drawn over the HUD and under the dialogs.
-void AddCollectibles(Camera& uiCamera);
+KyGuiCollectibleManager& AddCollectibles(Camera& uiCamera);
 
 // Pieces of the effects on the table.
 

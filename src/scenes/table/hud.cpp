@@ -120,6 +120,7 @@ KyGunHudPanel& AddGunPanel(GameObject& console, KyPlayerController& seat, const 
     if (!style.hasButtons) return panel;
 
     panel.priceTag = AddGunPriceTag(root, {0, 15});
+    panel.priceTag->seat = seat;
     theme::RoundButton(root, "DecBtn", "icon_minus", {-114, 33});
     theme::RoundButton(root, "IncBtn", "icon_plus", {114, 33});
     panel.bet = theme::PictureButton(root, "BetBtn", "gun_multiplier", style.betAt);

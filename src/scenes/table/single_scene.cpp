@@ -1,6 +1,7 @@
 #include "scenes/table/single_scene.h"
 
 #include "engine/engine.h"
+#include "gameplay/effects/collectibles.h"
 #include "scenes/common/game_menu.h"
 #include "scenes/rewards/rewards.h"
 #include "scenes/store/store.h"
@@ -16,7 +17,7 @@ void BuildSingleScene() {
     auto& seat = AddSeat<KyPlayerController>(table, "Player");
     LetSteerFromAnywhere(seat);
 
-    AddLevelPanel(table.hud, seat, {-592, 316});
+    table.collectibles.keepClearOf.emplace_back(AddLevelPanel(table.hud, seat, {-592, 316}).Object());
     GameObject& console = AddConsole(table.hud, "Console");
     AddGunPanel(console, seat);
     AddGoldPanel(console, &seat);

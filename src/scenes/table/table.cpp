@@ -59,7 +59,7 @@ Table AddTable(std::string_view sea) {
     GameObject& hud = AddUiRoot("HUD");
     GuiManager& gui = AddGui();
     AddDeckCamera(*gui.uiCamera);
-    AddCollectibles(*gui.uiCamera);
+    KyGuiCollectibleManager& collectibles = AddCollectibles(*gui.uiCamera);
 
     GameObject& seaBed = AddSea(sea);
     AddFishLife();
@@ -73,7 +73,7 @@ Table AddTable(std::string_view sea) {
     GameObject& input = GameObject::Create("InputController");
     input.Add<BoxCollider>(kTouchPlaneSize);
     input.Add<KyInputController>();
-    return {mainCamera, gunCamera, gui, hud, seaBed};
+    return {mainCamera, gunCamera, gui, hud, seaBed, collectibles};
 }
 
 GameObject& AddSeatObject(const Table& table, std::string name, const SeatPlace& place) {

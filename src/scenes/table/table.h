@@ -17,6 +17,7 @@ namespace sb {
 
 class Camera;
 class GuiManager;
+class KyGuiCollectibleManager;
 
 struct Table {
     Camera& mainCamera;
@@ -26,6 +27,7 @@ struct Table {
     // The root of the HUD, in pixels from the middle of the screen.
     GameObject& hud;
     GameObject& sea;
+    KyGuiCollectibleManager& collectibles;
 };
 
 // Cameras, sea, fish, pools, managers and touch input: all but the seats and the dialogs.

@@ -86,6 +86,42 @@ TEST_F(HudTest, AnAmountRisesAwayFromItsSeatUnmirroredAndFades) {
     }
 }
 
+// Where a widget lies on the screen, y up.
+Rect ScreenRect(const Widget& widget, Vec2 size) {
+    const Camera& camera = *GuiManager::Instance().uiCamera;
+    const Rect local = Rect::Around(widget.LocalRect().Centre(), size);
+    const Pose& pose = widget.Object().WorldPose();
+    const Vec2 low{camera.WorldToScreenPoint(pose.TransformPoint({local.min, 0}))};
+    const Vec2 high{camera.WorldToScreenPoint(pose.TransformPoint({local.max, 0}))};
+    return Rect{glm::min(low, high), glm::max(low, high)};
+}
+
+TEST_F(HudTest, AnAmountWonRisesWhollyOnTheScreenAndClearOfTheLevelBar) {
+    SitDown();
+    Rect levelBar = ScreenRect(*Find("LevelPanel/Badge")->Get<Widget>(), Vec2(72));
+    levelBar = levelBar.Including(ScreenRect(*Find("XpBar")->Get<Widget>(), {196, 28}).max);
+    const Rect screen{{0, 0}, {1280, 720}};
+    // Fish caught at the right edge, at the top, and under the level bar; the last is an amount far from any edge.
+    for (const Vec2 caught : {Vec2(1279, 360), Vec2(640, 719), Vec2(80, 690), Vec2(640, 300)}) {
+        SCOPED_TRACE(fmt::format("caught at {} {}", caught.x, caught.y));
+        const Vec3 sea = Camera::Main()->ScreenToWorldPoint(caught, Camera::Main()->Object().Position().y);
+        KyGuiCollectibleManager::Instance()->SpawnWorldGold({sea.x, 0, sea.z}, seat->goldHudPanel.Get(), 12345);
+        const Label& label = *Find("id_eff_coin_text")->GetInChildren<Label>();
+        const Vec2 size = Vec2(label.Layout().Width(), label.Layout().Height()) * label.FittedFontSize();
+        const Rect first = ScreenRect(label, size);
+        if (caught == Vec2(640, 300)) {
+            EXPECT_LT(glm::distance(first.Centre(), caught), 1) << "moved for nothing";
+        }
+        for (int frame = 0; frame < 60; ++frame) {
+            const Rect now = ScreenRect(label, size);
+            EXPECT_EQ(now.Intersection(screen), now) << "cut off at frame " << frame;
+            EXPECT_FALSE(now.Overlaps(levelBar)) << "over the level bar at frame " << frame;
+            Step();
+        }
+        Step(5);
+    }
+}
+
 TEST_F(EngineTest, AHintFadesInStepsAndThenHides) {
     GameObject& hint = GameObject::Create("Hint");
     auto& fade = hint.Add<KyTextFadeOut>();

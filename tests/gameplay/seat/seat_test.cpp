@@ -245,6 +245,31 @@ TEST_F(SeatTest, OneFingerHoldsTheSeatAndMaySlideOverTheHudButNotStartOnIt) {
     EXPECT_FALSE(seat->isDragging);
 }
 
+TEST_F(SeatTest, AFingerLaidOnTheSeatDuringASwapHoldsNothing) {
+    Profile().SetNuke(1);
+    SitDown();
+    const Vec2 sea = OnScreen({0, 0});
+    Click("Nuke");
+    Touch(Kind::FingerDown, sea, 1);
+    Wait(kSwapTime + 0.1);
+    Touch(Kind::FingerDown, OnScreen({4, 0}), 2);
+    Touch(Kind::FingerUp, sea, 1);
+    EXPECT_EQ(Profile().Nuke(), 1) << "the ignored finger fired the nuke another one aims";
+    EXPECT_TRUE(seat->isDragging);
+    Touch(Kind::FingerUp, OnScreen({4, 0}), 2);
+    EXPECT_EQ(Profile().Nuke(), 0);
+
+    // On the way back to the normal gun.
+    Touch(Kind::FingerDown, sea, 1);
+    Wait(kSwapTime + 0.1);
+    ASSERT_FALSE(IsSpecialGun(Gun().Id()));
+    Touch(Kind::FingerDown, sea, 2);
+    Touch(Kind::FingerUp, sea, 1);
+    EXPECT_EQ(Gun().State(), GunState::Firing) << "the ignored finger stopped another one's fire";
+    Touch(Kind::FingerUp, sea, 2);
+    EXPECT_EQ(Gun().State(), GunState::Idle);
+}
+
 TEST_F(SeatTest, AWeaponBeingAimedIsKeptWhenTheFingerIsTakenAway) {
     Profile().SetNuke(1);
     SitDown();
