@@ -36,13 +36,16 @@ TEST_F(Water, RipplesUnderTheFingerThenCalmsAndIsOneOpaquePass) {
     AddTableCamera("Main Camera");
     GameObject& sea = AddSea("sea_single");
     const Mesh& surface = *sea.GetInChildren<MeshRenderer>()->mesh;
+    const RippleMesh& ripples = *sea.GetInChildren<RippleMesh>();
     Wait(3);
     EXPECT_TRUE(IsCalm(surface));
+    EXPECT_TRUE(ripples.IsCalm()) << "it rests";
 
     Touch(InputEvent::Kind::FingerDown, {640 + 400, 360 - 200});
     Step();
     const Vec3 crest = std::ranges::max(surface.vertices, {}, [](Vec3 vertex) { return std::abs(vertex.y); });
     EXPECT_LT(glm::distance(Vec2(crest.x, crest.z), Vec2(10, -5)), 1.5f);
+    EXPECT_FALSE(ripples.IsCalm());
     Touch(InputEvent::Kind::FingerUp, {});
     Wait(3);
     EXPECT_TRUE(IsCalm(surface));
