@@ -1,6 +1,6 @@
 // What whole frames cost: simulated, drawn and shown in the game's window, one after another with no wait between.
 //
-//     frame_bench shared|single
+//     frame_bench shared|single|menu
 #include <array>
 
 #include "baseline.h"
@@ -201,6 +201,35 @@ int MeasureSinglePlay() {
     return report.ExitStatus();
 }
 
+// The main menu with the daily gift open over it, and closed, by turns.
+int MeasureMenu() {
+    constexpr int kRounds = 5;
+    constexpr int kFrames = 2 * kFramesASecond;
+    play::Driver game(WithoutAds(1));
+    // The gift of the first day opens by itself.
+    game.WaitUntil([&] { return game.engine.world.SceneName() == KyScenes::MainMenu; });
+    game.Wait(3);
+    Window window(game.services.files, /*fullscreen=*/true);
+    window.Present(game.engine.Draw());
+
+    FrameLog open;
+    FrameLog closed;
+    for (int round = 0; round < kRounds; ++round) {
+        if (round > 0) game.Click("DailyGiftBtn");
+        game.Wait(1);
+        for (int frame = 0; frame < kFrames; ++frame) open.ShowNextFrame(window, game);
+        game.Click("UIDailyGift/BtnClose");
+        game.Wait(1);
+        for (int frame = 0; frame < kFrames; ++frame) closed.ShowNextFrame(window, game);
+    }
+
+    Report::Heading("The main menu, with the daily gift open and closed");
+    Report::Note("processor time a frame, open", open.processor.Mean(), "ms");
+    Report::Note("processor time a frame, closed", closed.processor.Mean(), "ms");
+    Report::Note("open over closed", open.processor.Mean() / closed.processor.Mean(), "times");
+    return 0;
+}
+
 }  // namespace
 }  // namespace sb::bench
 
@@ -208,6 +237,7 @@ int main(int argc, char** argv) {
     const std::string_view table = argc == 2 ? argv[1] : "";
     if (table == "shared") return sb::bench::MeasureSharedTable();
     if (table == "single") return sb::bench::MeasureSinglePlay();
-    fmt::print(stderr, "usage: frame_bench shared|single\n");
+    if (table == "menu") return sb::bench::MeasureMenu();
+    fmt::print(stderr, "usage: frame_bench shared|single|menu\n");
     return 2;
 }

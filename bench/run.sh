@@ -34,7 +34,7 @@ measure() {
 echo "Mesa's software renderer, in a window that fills a virtual screen"
 for size in 1280x720 1920x1080; do
     for cores in "$(nproc)" 4; do
-        measure "$size" "$cores" start_bench "frame_bench shared" "frame_bench single"
+        measure "$size" "$cores" start_bench "frame_bench shared" "frame_bench single" "frame_bench menu"
     done
 done
 echo
