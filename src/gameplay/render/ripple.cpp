@@ -58,9 +58,14 @@ void RippleMesh::SplashAtTexCoordPoint(Vec2 point) {
     SplashAtGridPoint(static_cast<int>(place.x), static_cast<int>(place.y));
 }
 
-// A step of flat water from flat water is flat again, and the mesh already lies at rest.
+// A step of flat water from flat water is flat again, and the mesh already lies at rest. The buffers still take
+// turns, since a splash always lands in buffer1 and spreads according to whose turn it is.
 void RippleMesh::Update() {
-    if (buffer1.empty() || IsCalm()) return;
+    if (buffer1.empty()) return;
+    if (IsCalm()) {
+        swapMe = !swapMe;
+        return;
+    }
     std::vector<int>& heights = swapMe ? buffer2 : buffer1;
     calmSteps_ = Spread(swapMe ? buffer1 : buffer2, heights) ? 0 : calmSteps_ + 1;
     swapMe = !swapMe;
