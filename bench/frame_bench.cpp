@@ -1,11 +1,10 @@
 // What whole frames cost: simulated, drawn and shown in the game's window, one after another with no wait between.
 //
-//     frame_bench shared|single
+//     frame_bench shared|single|menu
 #include <array>
 
+#include "baseline.h"
 #include "engine/core/log.h"
-#include "engine/render/sprite_sheet.h"
-#include "engine/render/texture.h"
 #include "figures.h"
 #include "gameplay/fish/fish_manager.h"
 #include "gameplay/seasons/season_manager.h"
@@ -47,11 +46,25 @@ struct FrameLog {
         });
     }
 
+    // Half a second of the baseline. The two take turns, so that whatever else the machine is doing weighs on both.
+    void ShowBaseline(Window& window, Baseline& baseline) {
+        for (int frame = 0; frame < kFramesASecond / 2; ++frame) {
+            Show(window, [&]() -> const DrawList& { return baseline.NextFrame(); });
+        }
+    }
+
     Samples elapsed;
     // Of all threads, the renderer's among them.
     Samples processor;
     Samples drawCalls;
 };
+
+void ReportProcessorTime(Report& report, const FrameLog& played, const FrameLog& baseline, double mostTimes) {
+    Report::Note("processor time a frame", played.processor.Mean(), "ms");
+    Report::Note("processor time a frame of the baseline", baseline.processor.Mean(), "ms");
+    report.AtMost("processor time over the baseline's", played.processor.Mean() / baseline.processor.Mean(), "times",
+                  mostTimes);
+}
 
 void EnterSharedTable(play::Driver& game) {
     SitDown(game, kLargestGun, KyScenes::Multi);
@@ -125,18 +138,24 @@ int MeasureSharedTable() {
     EnterSharedTable(game);
     FourPlayers players(game);
     game.Wait(kSecondsToFillTheSea);
-    Window window(game.services.files, /*fullscreen=*/false);
+    Window window(game.services.files, /*fullscreen=*/true);
+    Baseline baseline(game.engine.resources, "sea_multi");
     // Loads the pictures, as the menu and the fade do in the game.
     window.Present(game.engine.Draw());
+    window.Present(baseline.NextFrame());
 
     const KyFishSeason& season = StartSeason(game, busiest);
     game.audio.timesPlayed.clear();
-    FrameLog log;
+    FrameLog played;
+    FrameLog plain;
     Samples fish;
     while (season.elapsedTime < season.totalTime) {
-        players.Act();
-        log.ShowNextFrame(window, game);
-        fish.Add(LiveFishCount());
+        for (int frame = 0; frame < kFramesASecond && season.elapsedTime < season.totalTime; ++frame) {
+            players.Act();
+            played.ShowNextFrame(window, game);
+            fish.Add(LiveFishCount());
+        }
+        plain.ShowBaseline(window, baseline);
     }
     int shots = 0;
     for (const auto& [clip, times] : game.audio.timesPlayed) shots += clip.starts_with("audio/sound_fire") ? times : 0;
@@ -144,53 +163,14 @@ int MeasureSharedTable() {
     Report report;
     Report::Heading(fmt::format("Four seats firing through {}, the busiest season: {} shots, up to {} fish", busiest,
                                 shots, fish.Most()));
-    report.AtLeast("frames a second", 1000 / log.elapsed.Mean(), "", kFramesASecond);
-    report.AtMost("99 of 100 frames within", log.elapsed.Percentile(99), "ms", 20);
-    Report::Note("slowest frame", log.elapsed.Most(), "ms");
-    Report::Note("processor time a frame", log.processor.Mean(), "ms");
-    report.AtMost("most draw calls", log.drawCalls.Most(), "", 40);
+    report.AtLeast("frames a second", 1000 / played.elapsed.Mean(), "", kFramesASecond);
+    report.AtMost("99 of 100 frames within", played.elapsed.Percentile(99), "ms", 20);
+    Report::Note("slowest frame", played.elapsed.Most(), "ms");
+    report.AtMost("most draw calls", played.drawCalls.Most(), "", 40);
+    ReportProcessorTime(report, played, plain, 1.2);
     report.AtMost("peak resident", PeakResidentMegabytes(), "MB", 200);
     return report.ExitStatus();
 }
-
-// The least that a game of this kind could draw: one opaque picture, and 200 upright fish of 96 x 64 in one call.
-class Baseline {
-public:
-    Baseline() {
-        for (Vec2& place : places_) place = {random_.Value(), random_.Value()};
-    }
-
-    const DrawList& NextFrame() {
-        list_.Clear(kBlack);
-        AddQuad({.texture = sea_, .blends = false}, kScreenRect, {{0, 0}, {1, 1}});
-        for (Vec2& place : places_) {
-            place.x = glm::fract(place.x + kSpeed);
-            const Vec2 corner = place * (kScreenSize - kSpriteSize);
-            const Vec2 uv = fish_->frames.front().uv.min;
-            AddQuad({.texture = fish_->texture}, {corner, corner + kSpriteSize},
-                    {uv, uv + kSpriteSize / fish_->texture->size});
-        }
-        return list_;
-    }
-
-private:
-    static constexpr Vec2 kSpriteSize{96, 64};
-    static constexpr float kSpeed = 0.001f;
-
-    void AddQuad(const DrawState& state, const Rect& area, const Rect& uv) {
-        std::array<Vertex, 4> corners;
-        for (Vertex* corner = corners.data(); const Vec2 share : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
-            *corner++ = {area.At(share), uv.At({share.x, 1 - share.y})};
-        }
-        list_.AddQuads(state, corners);
-    }
-
-    const Texture* sea_ = Resources::Get().LoadTexture("sea_single");
-    const SpriteSheet* fish_ = Resources::Get().LoadSprite("fish_puffer");
-    Random random_{1};
-    std::array<Vec2, 200> places_;
-    DrawList list_;
-};
 
 int MeasureSinglePlay() {
     constexpr int kSeconds = 30;
@@ -198,32 +178,56 @@ int MeasureSinglePlay() {
     SitDown(game, kLargestGun);
     play::Autoplay(game, kSecondsToFillTheSea);
     play::AutoPlayer player(game);
-    Baseline baseline;
+    Baseline baseline(game.engine.resources);
 
-    Window window(game.services.files, /*fullscreen=*/false);
+    Window window(game.services.files, /*fullscreen=*/true);
     window.Present(game.engine.Draw());
     window.Present(baseline.NextFrame());
     FrameLog played;
     FrameLog plain;
-    // They take turns, so that whatever else the machine is doing weighs on both.
     for (int second = 0; second < kSeconds; ++second) {
         for (int frame = 0; frame < kFramesASecond; ++frame) {
             player.Act();
             played.ShowNextFrame(window, game);
         }
-        for (int frame = 0; frame < kFramesASecond / 2; ++frame) {
-            plain.Show(window, [&]() -> const DrawList& { return baseline.NextFrame(); });
-        }
+        plain.ShowBaseline(window, baseline);
     }
 
     Report report;
-    Report::Heading("Single play, against a baseline of one full-screen picture and 200 sprites of 96 x 64");
+    Report::Heading("Single play");
     Report::Note("frames a second", 1000 / played.elapsed.Mean(), "");
     report.AtMost("most draw calls", played.drawCalls.Most(), "", 25);
-    Report::Note("processor time a frame", played.processor.Mean(), "ms");
-    Report::Note("processor time a frame of the baseline", plain.processor.Mean(), "ms");
-    report.AtMost("single play over the baseline", played.processor.Mean() / plain.processor.Mean(), "times", 2);
+    ReportProcessorTime(report, played, plain, 1);
     return report.ExitStatus();
+}
+
+// The main menu with the daily gift open over it, and closed, by turns.
+int MeasureMenu() {
+    constexpr int kRounds = 5;
+    constexpr int kFrames = 2 * kFramesASecond;
+    play::Driver game(WithoutAds(1));
+    // The gift of the first day opens by itself.
+    game.WaitUntil([&] { return game.engine.world.SceneName() == KyScenes::MainMenu; });
+    game.Wait(3);
+    Window window(game.services.files, /*fullscreen=*/true);
+    window.Present(game.engine.Draw());
+
+    FrameLog open;
+    FrameLog closed;
+    for (int round = 0; round < kRounds; ++round) {
+        if (round > 0) game.Click("DailyGiftBtn");
+        game.Wait(1);
+        for (int frame = 0; frame < kFrames; ++frame) open.ShowNextFrame(window, game);
+        game.Click("UIDailyGift/BtnClose");
+        game.Wait(1);
+        for (int frame = 0; frame < kFrames; ++frame) closed.ShowNextFrame(window, game);
+    }
+
+    Report::Heading("The main menu, with the daily gift open and closed");
+    Report::Note("processor time a frame, open", open.processor.Mean(), "ms");
+    Report::Note("processor time a frame, closed", closed.processor.Mean(), "ms");
+    Report::Note("open over closed", open.processor.Mean() / closed.processor.Mean(), "times");
+    return 0;
 }
 
 }  // namespace
@@ -233,6 +237,7 @@ int main(int argc, char** argv) {
     const std::string_view table = argc == 2 ? argv[1] : "";
     if (table == "shared") return sb::bench::MeasureSharedTable();
     if (table == "single") return sb::bench::MeasureSinglePlay();
-    fmt::print(stderr, "usage: frame_bench shared|single\n");
+    if (table == "menu") return sb::bench::MeasureMenu();
+    fmt::print(stderr, "usage: frame_bench shared|single|menu\n");
     return 2;
 }

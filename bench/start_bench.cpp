@@ -1,12 +1,17 @@
-// How soon the game is there, and how much memory it comes to hold. The program starts copies of itself that run as
-// `seabrawl` does, with the real window, sound and clock, on a new data folder, and with one component more: a witness.
+// How soon the game is there, and how much memory it comes to hold, beside the baseline. The program starts copies of
+// itself that run as `seabrawl --fullscreen` does, with the real window, sound and clock, on a new data folder, and
+// with one component more: a witness. Others draw the baseline in a window of the same size.
+#include <SDL.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "baseline.h"
 #include "figures.h"
 #include "platform/application.h"
+#include "platform/sdl/window.h"
+#include "platform/storage/asset_files.h"
 #include "play/driver.h"
 #include "play/screen.h"
 #include "shell/scene_manager.h"
@@ -18,6 +23,7 @@ namespace {
 
 constexpr int kRuns = 5;
 constexpr float kSecondsAtTable = 2;
+constexpr int kFramesAtTable = 120;
 
 // What a copy prints as it ends. The times are those of the system's steady clock.
 struct Testimony {
@@ -59,13 +65,38 @@ private:
     bool tours_;
 };
 
-int RunAsCopy(char** argv) {
-    return RunApplication(1, argv, [tours = std::string_view(argv[1]) == "tour"](Engine& engine) {
+int RunGameAsCopy(char** argv, bool tours) {
+    std::array<char*, 2> arguments{argv[0], const_cast<char*>("--fullscreen")};
+    return RunApplication(arguments.size(), arguments.data(), [tours](Engine& engine) {
         play::Driver::StartGame(engine);
         GameObject& witness = GameObject::Create("Witness");
         witness.KeepAcrossScenes();
         witness.Add<Witness>(tours);
     });
+}
+
+// Its first frame is timed as the game's is, when that frame has been shown and the next is due.
+int RunBaselineAsCopy() {
+    AssetFiles files(AssetFiles::FindRoot());
+    double firstFrameAt = 0;
+    {
+        Window window(files, /*fullscreen=*/true);
+        Resources resources(files);
+        Baseline baseline(resources);
+        for (int frame = 0; frame < kFramesAtTable; ++frame) {
+            window.Present(baseline.NextFrame());
+            window.WaitForNextFrame();
+            if (frame == 0) firstFrameAt = Milliseconds();
+        }
+    }
+    SDL_Quit();
+    fmt::print("{} {} {}\n", firstFrameAt, firstFrameAt, PeakResidentMegabytes());
+    return 0;
+}
+
+int RunAsCopy(char** argv) {
+    const std::string_view errand = argv[1];
+    return errand == "baseline" ? RunBaselineAsCopy() : RunGameAsCopy(argv, errand == "tour");
 }
 
 Testimony RunCopy(std::string_view errand) {
@@ -78,25 +109,57 @@ Testimony RunCopy(std::string_view errand) {
     return seen;
 }
 
-int Measure() {
+// The size of every copy's window.
+PixelSize ScreenSize() {
+    SDL_DisplayMode mode{};
+    const bool known = SDL_Init(SDL_INIT_VIDEO) == 0 && SDL_GetDesktopDisplayMode(0, &mode) == 0;
+    SDL_Quit();
+    return known ? PixelSize(mode.w, mode.h) : PixelSize(0);
+}
+
+// The median of the times, and the most memory.
+struct Figures {
     Samples firstFrame;
     Samples menu;
     Samples megabytes;
+};
+
+Figures RunCopies(std::string_view errand, std::string_view lastErrand) {
+    Figures figures;
     for (int run = 1; run <= kRuns; ++run) {
         const play::DataHome home({.settings = R"({"countryLookupUrl": "", "lanDiscovery": "loopback"})"});
         setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
         const double startedAt = Milliseconds();
-        const Testimony seen = RunCopy(run == kRuns ? "tour" : "start");
-        firstFrame.Add((seen.firstFrameAt - startedAt) / 1000);
-        menu.Add((seen.menuAt - startedAt) / 1000);
-        megabytes.Add(seen.megabytes);
+        const Testimony seen = RunCopy(run == kRuns ? lastErrand : errand);
+        figures.firstFrame.Add((seen.firstFrameAt - startedAt) / 1000);
+        figures.menu.Add((seen.menuAt - startedAt) / 1000);
+        figures.megabytes.Add(seen.megabytes);
     }
+    return figures;
+}
+
+int Measure() {
+    const Figures game = RunCopies("start", "tour");
+    const Figures baseline = RunCopies("baseline", "baseline");
+    const double firstFrame = game.firstFrame.Median();
+    const double megabytes = game.megabytes.Most();
+    // A larger screen takes the larger pictures, which take longer to read, and of which the game holds many more than
+    // the baseline. There the baseline is the guide to the time, and 200 MB the bound.
+    const bool atLayoutSize = ScreenSize() == PixelSize(kScreenSize);
+    const auto atMostHere = [&](Report& report, std::string_view name, double value, std::string_view unit,
+                                double limit) {
+        atLayoutSize ? report.AtMost(name, value, unit, limit) : Report::Note(name, value, unit);
+    };
 
     Report report;
     Report::Heading(fmt::format("From the start of the process, the median of {} first runs", kRuns));
-    report.AtMost("first frame", firstFrame.Median(), "s", 0.5);
-    report.AtMost("usable main menu", menu.Median(), "s", 1.5);
-    report.AtMost("peak resident, through the menu and both tables", megabytes.Most(), "MB", 200);
+    atMostHere(report, "first frame", firstFrame, "s", 0.5);
+    Report::Note("first frame of the baseline", baseline.firstFrame.Median(), "s");
+    report.AtMost("first frame over the baseline's", firstFrame / baseline.firstFrame.Median(), "times", 1.2);
+    atMostHere(report, "usable main menu", game.menu.Median(), "s", 1.5);
+    report.AtMost("peak resident, through the menu and both tables", megabytes, "MB", 200);
+    Report::Note("peak resident of the baseline", baseline.megabytes.Most(), "MB");
+    atMostHere(report, "peak resident over the baseline's", megabytes / baseline.megabytes.Most(), "times", 1.2);
     return report.ExitStatus();
 }
 

@@ -133,6 +133,19 @@ TEST_F(Renderer, DrawsAPreloadedPictureAndOutlivesOneThatIsNeverDrawn) {
     EXPECT_THAT(Middle(display), IsAbout(128, 0, 127));
 }
 
+TEST_F(Renderer, DrawsAGreyPictureAsItIsWhetherOpaqueOrNot) {
+    OffscreenDisplay display(files, {64, 36});
+    for (const auto& [name, pixel, seen] : {std::tuple{"grey", Pixel{100, 100, 100, 255}, Pixel{100, 100, 100, 255}},
+                                            {"faint_grey", Pixel{100, 100, 100, 128}, Pixel{50, 50, 177, 255}}}) {
+        Bake(std::string(name) + "@1.png", pixel);
+        Texture light;
+        light.path = name;
+        light.repeats = true;
+        Fill({.texture = &light});
+        EXPECT_THAT(Middle(display), IsAbout(seen[0], seen[1], seen[2])) << name;
+    }
+}
+
 TEST_F(Renderer, AMissingPictureIsLoggedOnceAndDrawsNothing) {
     OffscreenDisplay display(files, {64, 36});
     const test::LogCapture log;

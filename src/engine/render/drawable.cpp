@@ -26,4 +26,9 @@ void DrawContext::SubmitQuads(const Texture& texture, bool blends) {
     vertices.clear();
 }
 
+void DrawContext::SubmitPlainQuads(bool blends) {
+    list.AddQuads({.clip = clip, .blends = blends}, vertices);
+    vertices.clear();
+}
+
 }  // namespace sb

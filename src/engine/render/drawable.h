@@ -29,6 +29,8 @@ struct DrawContext {
     void AddQuad(const ScreenPlane& plane, const Rect& local, const Rect& uv, PackedColor top, PackedColor bottom);
     // Draws the quads in `vertices` with the plain shader, and empties it.
     void SubmitQuads(const Texture& texture, bool blends = true);
+    // The same in their vertex colours alone.
+    void SubmitPlainQuads(bool blends);
 
     DrawList& list;
     GlyphCache& glyphs;

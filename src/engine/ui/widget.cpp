@@ -10,6 +10,14 @@ bool Widget::IsVisible() const {
     return IsRunning() && alpha > 0;
 }
 
+void Shade::Draw(DrawContext& context) const {
+    const Color shown = color.Faded(context.alpha);
+    if (shown.a <= 0) return;
+    const PackedColor packed = Pack(shown);
+    context.AddQuad(context.PlaneOf(Object()), LocalRect(), {Vec2(0), Vec2(0)}, packed, packed);
+    context.SubmitPlainQuads(packed[3] < 255);
+}
+
 void Anchor::Update() {
     if (!camera) return;
     // Moved across the view only: projected afresh each frame, rounding would carry it steadily along the line of

@@ -24,6 +24,14 @@ public:
     Color color = kWhite;
 };
 
+// A rectangle of its colour alone. With no picture to read it is the cheapest to fill, which tells over a whole screen.
+class Shade final : public Widget {
+public:
+    using Widget::Widget;
+
+    void Draw(DrawContext& context) const override;
+};
+
 // Acts on every widget and collider under its object.
 class Panel final : public Component {
 public:

@@ -50,6 +50,7 @@ void RippleMesh::SplashAtGridPoint(int x, int y) {
     x = std::clamp(x, 2, cols - 3);
     y = std::clamp(y, 2, rows - 3);
     for (int row = y - 1; row <= y + 1; ++row) std::fill_n(buffer1.begin() + row * (cols + 1) + x - 1, 3, splashForce);
+    calmSteps_ = 0;
 }
 
 void RippleMesh::SplashAtTexCoordPoint(Vec2 point) {
@@ -57,10 +58,16 @@ void RippleMesh::SplashAtTexCoordPoint(Vec2 point) {
     SplashAtGridPoint(static_cast<int>(place.x), static_cast<int>(place.y));
 }
 
+// A step of flat water from flat water is flat again, and the mesh already lies at rest. The buffers still take
+// turns, since a splash always lands in buffer1 and spreads according to whose turn it is.
 void RippleMesh::Update() {
     if (buffer1.empty()) return;
+    if (IsCalm()) {
+        swapMe = !swapMe;
+        return;
+    }
     std::vector<int>& heights = swapMe ? buffer2 : buffer1;
-    Spread(swapMe ? buffer1 : buffer2, heights);
+    calmSteps_ = Spread(swapMe ? buffer1 : buffer2, heights) ? 0 : calmSteps_ + 1;
     swapMe = !swapMe;
 
     const float lift = maxWaveHeight / static_cast<float>(splashForce);
@@ -70,14 +77,17 @@ void RippleMesh::Update() {
     }
 }
 
-void RippleMesh::Spread(const std::vector<int>& source, std::vector<int>& dest) const {
+bool RippleMesh::Spread(const std::vector<int>& source, std::vector<int>& dest) const {
     const int stride = cols + 1;
+    int moving = 0;
     for (int row = 1; row < rows; ++row) {
         for (int point = row * stride + 1, end = row * stride + cols; point < end; ++point) {
             const int around = source[point - 1] + source[point + 1] + source[point - stride] + source[point + stride];
             dest[point] = static_cast<int>(static_cast<float>((around >> 1) - dest[point]) * dampner);
+            moving |= dest[point];
         }
     }
+    return moving != 0;
 }
 
 void RippleInput::Start() {

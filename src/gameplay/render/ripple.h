@@ -11,7 +11,8 @@ namespace sb {
 class Collider;
 
 // Spreads rings over its renderer's mesh, which must be a flat grid of `cols` by `rows` cells in the X-Z plane. Two
-// fields of heights take turns, each frame's being worked out from the two before.
+// fields of heights take turns, each frame's being worked out from the two before. Once both are flat, it rests until
+// the next splash.
 class RippleMesh final : public Component {
 public:
     // A splash keeps two cells clear of the edges.
@@ -27,7 +28,8 @@ public:
     int splashForce = 1000;
     int cols = 128;
     int rows = 128;
-    // Heights by grid index, which is column + row * (cols + 1). Empty for a mesh that is left still.
+    // Heights by grid index, which is column + row * (cols + 1). Empty for a mesh that is left still. Splashes go
+    // through SplashAtGridPoint, which wakes the water.
     std::vector<int> buffer1;
     std::vector<int> buffer2;
     // The mesh's vertex at each grid index, or -1.
@@ -37,9 +39,15 @@ public:
     std::vector<Vec3> vertices;
     bool swapMe = true;
 
+    bool IsCalm() const { return calmSteps_ >= 2; }
+
 private:
     bool MapVerticesToGrid();
-    void Spread(const std::vector<int>& source, std::vector<int>& dest) const;
+    // Whether any height it wrote is not zero.
+    bool Spread(const std::vector<int>& source, std::vector<int>& dest) const;
+
+    // Steps in a row that left the water flat.
+    int calmSteps_ = 0;
 };
 
 // Splashes where the first finger touches its collider.

@@ -43,6 +43,14 @@ void ClearWindow(Color background, const Letterbox& box) {
     ClearTo(background);
 }
 
+GLuint NewUnfilteredSampler() {
+    GLuint sampler = 0;
+    glGenSamplers(1, &sampler);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    return sampler;
+}
+
 }  // namespace
 
 GlRenderer::GlRenderer(Files& files) : textures_(files) {
@@ -60,13 +68,13 @@ GlRenderer::GlRenderer(Files& files) : textures_(files) {
     glDisable(GL_DITHER);
 
     // The water's light is faint and soft, so filtering it would not show, and would cost a third of the water's time.
-    glGenSamplers(1, &lightSampler_);
-    glSamplerParameteri(lightSampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glSamplerParameteri(lightSampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    lightSampler_ = NewUnfilteredSampler();
     glBindSampler(1, lightSampler_);
+    bedSampler_ = NewUnfilteredSampler();
 }
 
 GlRenderer::~GlRenderer() {
+    glDeleteSamplers(1, &bedSampler_);
     glDeleteSamplers(1, &lightSampler_);
     glDeleteBuffers(1, &indexBuffer_);
     glDeleteBuffers(1, &vertexBuffer_);
@@ -101,7 +109,8 @@ void GlRenderer::UploadGeometry(const DrawList& frame) {
 }
 
 void GlRenderer::Apply(const DrawState& state, const Letterbox& box) {
-    programs_.try_emplace(state.shader, state.shader).first->second.Use(state);
+    const bool textured = state.shader != Shader::Sprite || state.texture != nullptr;
+    programs_.try_emplace({state.shader, textured}, state.shader, textured).first->second.Use(state);
     SetEnabled(GL_BLEND, state.blends);
     ClipTo(state.clip, box);
     if (state.shader == Shader::Water) {
@@ -109,7 +118,10 @@ void GlRenderer::Apply(const DrawState& state, const Letterbox& box) {
         textures_.Bind(state.secondTexture);
         glActiveTexture(GL_TEXTURE0);
     }
-    textures_.Bind(state.texture);
+    if (textured) textures_.Bind(state.texture);
+    // The sea bed lies texel on pixel when its picture was baked for this size of window, and filtering it would then
+    // show nothing but cost a tenth of a frame.
+    glBindSampler(0, state.shader == Shader::Water && textures_.DrawsOneToOne(box.Scale()) ? bedSampler_ : 0);
 }
 
 void GlRenderer::Finish() {

@@ -30,12 +30,13 @@ private:
     void Apply(const DrawState& state, const Letterbox& box);
 
     TextureCache textures_;
-    // Each is built when first needed, which keeps the first frame early.
-    std::map<Shader, ShaderProgram> programs_;
+    // Each is built when first needed, which keeps the first frame early. By shader, and whether it has a texture.
+    std::map<std::pair<Shader, bool>, ShaderProgram> programs_;
     unsigned vertexArray_ = 0;
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
     unsigned lightSampler_ = 0;
+    unsigned bedSampler_ = 0;
     std::vector<std::uint32_t> indices_;
 };
 

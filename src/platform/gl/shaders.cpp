@@ -48,6 +48,11 @@ in vec2 at;
 in vec4 shade;
 void main() { result = texture(picture, at) * shade; })"};
 
+constexpr Sources kPlain{kSprite.vertex, R"(
+in vec2 at;
+in vec4 shade;
+void main() { result = shade; })"};
+
 // Two copies of the web drift through each other, and flare where their lines cross. Crests and troughs
 // gleam alike, since a dark ripple would look like a stain.
 constexpr Sources kWater{R"(
@@ -97,11 +102,11 @@ void main() {
     result.rgb += rim.rgb * (rim.a * rim.a * result.a);
 })"};
 
-const Sources& SourcesOf(Shader shader) {
+const Sources& SourcesOf(Shader shader, bool textured) {
     switch (shader) {
         case Shader::Water: return kWater;
         case Shader::RimLight: return kRimLight;
-        default: return kSprite;
+        default: return textured ? kSprite : kPlain;
     }
 }
 
@@ -126,9 +131,10 @@ void AttachStage(GLuint program, GLenum stage, const char* prelude, const char* 
 
 }  // namespace
 
-ShaderProgram::ShaderProgram(Shader shader) : name_(glCreateProgram()) {
-    AttachStage(name_, GL_VERTEX_SHADER, kVertexPrelude, SourcesOf(shader).vertex);
-    AttachStage(name_, GL_FRAGMENT_SHADER, kFragmentPrelude, SourcesOf(shader).fragment);
+ShaderProgram::ShaderProgram(Shader shader, bool textured) : name_(glCreateProgram()) {
+    const Sources& sources = SourcesOf(shader, textured);
+    AttachStage(name_, GL_VERTEX_SHADER, kVertexPrelude, sources.vertex);
+    AttachStage(name_, GL_FRAGMENT_SHADER, kFragmentPrelude, sources.fragment);
     glBindAttribLocation(name_, kPositionAttribute, "position");
     glBindAttribLocation(name_, kUvAttribute, "uv");
     glBindAttribLocation(name_, kColorAttribute, "color");

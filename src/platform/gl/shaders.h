@@ -10,8 +10,9 @@ enum Attribute : unsigned { kPositionAttribute, kUvAttribute, kColorAttribute, k
 // The GL program of one Shader. `DrawState::texture` is on texture unit 0, `secondTexture` on unit 1.
 class ShaderProgram {
 public:
-    // Throws StartupError when the driver refuses it.
-    explicit ShaderProgram(Shader shader);
+    // Throws StartupError when the driver refuses it. A Shader::Sprite that is not `textured` draws its vertex colours
+    // alone, as it would with a white texture, at less cost.
+    explicit ShaderProgram(Shader shader, bool textured = true);
     ~ShaderProgram();
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;

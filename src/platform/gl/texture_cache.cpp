@@ -3,6 +3,10 @@
 #include <GLES3/gl3.h>
 #include <malloc.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
 #include "engine/core/log.h"
 
 namespace sb {
@@ -13,6 +17,10 @@ constexpr float kLargestScaleForSmallPictures = 1.1f;
 // Atlas frames lie four pixels apart, so deeper levels would mix neighbours.
 constexpr int kLastMipLevel = 2;
 
+float BakedScale(bool large) {
+    return large ? 1.5f : 1;
+}
+
 bool IsBaked(const Texture& texture) {
     return !texture.path.empty();
 }
@@ -20,6 +28,10 @@ bool IsBaked(const Texture& texture) {
 // A picture as large as the screen, drawn one to one: big to keep, and with no need of mipmaps.
 bool IsBackdrop(const Texture& texture) {
     return IsBaked(texture) && texture.size == kScreenSize;
+}
+
+bool HasMipmaps(const Texture& texture) {
+    return !IsBackdrop(texture) && !texture.repeats;
 }
 
 // Left to itself, the C library keeps the megabytes that a picture has passed through, for each thread that decoded
@@ -51,6 +63,26 @@ void UploadColor(Picture::Pixel color) {
     UploadRgba(0, {1, 1}, color.data());
 }
 
+// `alpha` is GL_RED for coverage, or GL_ONE for a grey picture.
+void UploadOneChannel(PixelSize size, const void* pixels, GLint alpha) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_RED);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, alpha);
+}
+
+// The red of each pixel, when all are grey and opaque; else nothing. Most pictures show that on their first pixel.
+std::vector<std::uint8_t> GreyOf(const Picture& picture) {
+    const auto isGrey = [](const Picture::Pixel& pixel) {
+        return pixel[3] == 255 && pixel[0] == pixel[1] && pixel[1] == pixel[2];
+    };
+    std::vector<std::uint8_t> grey;
+    if (!std::ranges::all_of(picture.pixels, isGrey)) return grey;
+    grey.reserve(picture.pixels.size());
+    for (const Picture::Pixel& pixel : picture.pixels) grey.push_back(pixel[0]);
+    return grey;
+}
+
 void UploadOwnPixels(const Texture& texture) {
     const PixelSize size(texture.size);
     if (texture.pixels.empty() ||
@@ -59,10 +91,7 @@ void UploadOwnPixels(const Texture& texture) {
     } else if (texture.channels == 4) {
         UploadRgba(0, size, texture.pixels.data());
     } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, texture.pixels.data());
-        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
-            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-        }
+        UploadOneChannel(size, texture.pixels.data(), GL_RED);
     }
 }
 
@@ -82,6 +111,7 @@ TextureCache::~TextureCache() {
 void TextureCache::BeginFrame(float pixelScale) {
     ++frame_;
     DropStale(pixelScale);
+    UploadPreloaded();
 }
 
 void TextureCache::DropIf(const std::function<bool(const Copy&)>& isUseless) {
@@ -100,6 +130,18 @@ void TextureCache::DropStale(float pixelScale) {
 
 void TextureCache::DropUnseenBackdrops() {
     DropIf([&](const Copy& copy) { return copy.name != 0 && IsBackdrop(*copy.source) && copy.lastUsed != frame_; });
+}
+
+// A decoded picture that waited beside the textures until it was first drawn would add to the peak of the memory.
+void TextureCache::UploadPreloaded() {
+    for (auto& [texture, copy] : copies_) {
+        if (!copy.preloaded.valid() || copy.preloaded.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            continue;
+        }
+        copy.name = NewBoundTexture(texture->repeats);
+        copy.revision = texture->revision;
+        UploadBaked(*texture, copy.preloaded.get());
+    }
 }
 
 void TextureCache::Preload(const Texture& texture, float pixelScale) {
@@ -130,34 +172,46 @@ void TextureCache::Bind(const Texture* texture) {
                 copy.preloaded.valid() ? copy.preloaded.get() : Decode(*texture, std::launch::deferred).get());
 }
 
+bool TextureCache::DrawsOneToOne(float pixelScale) const {
+    constexpr float kNearEnough = 0.01f;
+    return std::abs(pixelScale - BakedScale(usesLargePictures_)) < kNearEnough;
+}
+
 std::string TextureCache::FileOf(const Texture& texture) const {
     return texture.path + (usesLargePictures_ ? "@1.5.png" : "@1.png");
 }
 
 // The work keeps nothing of the texture, which may be gone before it ends.
-std::future<TextureCache::Levels> TextureCache::Decode(const Texture& texture, std::launch when) const {
-    const int lastLevel = IsBackdrop(texture) || texture.repeats ? 0 : kLastMipLevel;
+std::future<TextureCache::Decoded> TextureCache::Decode(const Texture& texture, std::launch when) const {
+    const int lastLevel = HasMipmaps(texture) ? kLastMipLevel : 0;
     return std::async(when, [&files = files_, file = FileOf(texture), opaque = texture.opaque, lastLevel] {
-        Levels levels;
+        Decoded decoded;
         std::optional<Picture> picture = Picture::FromPng(files.Read(file).value_or(""));
-        if (!picture) return levels;
+        if (!picture) return decoded;
+        decoded.size = picture->size;
+        if (lastLevel == 0) decoded.grey = GreyOf(*picture);
+        if (!decoded.grey.empty()) return decoded;
         if (!opaque) picture->Premultiply();
-        levels.push_back(std::move(*picture));
-        while (std::ssize(levels) <= lastLevel) levels.push_back(levels.back().Halved());
-        return levels;
+        decoded.levels.push_back(std::move(*picture));
+        while (std::ssize(decoded.levels) <= lastLevel) decoded.levels.push_back(decoded.levels.back().Halved());
+        return decoded;
     });
 }
 
-void TextureCache::UploadBaked(const Texture& texture, const Levels& levels) const {
-    if (levels.empty()) {
+void TextureCache::UploadBaked(const Texture& texture, Decoded decoded) const {
+    if (decoded.IsEmpty()) {
         Log::Error("Missing or unreadable picture: {}", FileOf(texture));
         return UploadColor({});
     }
-    if (levels.size() > 1) {
+    if (!decoded.grey.empty()) return UploadOneChannel(decoded.size, decoded.grey.data(), GL_ONE);
+    if (decoded.levels.size() > 1) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipLevel);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     }
-    for (int level = 0; const Picture& picture : levels) UploadRgba(level++, picture.size, picture.pixels.data());
+    for (int level = 0; Picture & picture : decoded.levels) {
+        UploadRgba(level++, picture.size, picture.pixels.data());
+        picture = {};
+    }
 }
 
 }  // namespace sb

@@ -81,7 +81,7 @@ GuiManager& AddGui() {
 }
 
 GameObject& AddBackdrop(GameObject& root) {
-    Sprite& backdrop = theme::Picture(root, "BlackBorder", "white", Vec2(0), kScreenSize + 16.0f);
+    auto& backdrop = theme::Group(root, "BlackBorder", Vec2(0)).Add<Shade>(kScreenSize + 16.0f);
     backdrop.color = kBackdropColor;
     return theme::MakeTouchable(backdrop);
 }

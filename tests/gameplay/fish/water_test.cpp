@@ -1,6 +1,8 @@
 // The water and the other render helpers.
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/texture.h"
@@ -36,13 +38,16 @@ TEST_F(Water, RipplesUnderTheFingerThenCalmsAndIsOneOpaquePass) {
     AddTableCamera("Main Camera");
     GameObject& sea = AddSea("sea_single");
     const Mesh& surface = *sea.GetInChildren<MeshRenderer>()->mesh;
+    const RippleMesh& ripples = *sea.GetInChildren<RippleMesh>();
     Wait(3);
     EXPECT_TRUE(IsCalm(surface));
+    EXPECT_TRUE(ripples.IsCalm()) << "it rests";
 
     Touch(InputEvent::Kind::FingerDown, {640 + 400, 360 - 200});
     Step();
     const Vec3 crest = std::ranges::max(surface.vertices, {}, [](Vec3 vertex) { return std::abs(vertex.y); });
     EXPECT_LT(glm::distance(Vec2(crest.x, crest.z), Vec2(10, -5)), 1.5f);
+    EXPECT_FALSE(ripples.IsCalm());
     Touch(InputEvent::Kind::FingerUp, {});
     Wait(3);
     EXPECT_TRUE(IsCalm(surface));
@@ -67,6 +72,25 @@ TEST_F(Water, ASplashSpreadsOverTheVerticesInWhateverOrderTheyLie) {
     EXPECT_EQ(ripples.buffer1[1 + 13 * 10], 1000);
     EXPECT_EQ(ripples.buffer1[0 + 13 * 10], 0);
     EXPECT_EQ(ripples.buffer1[1 + 13 * 11], 0);
+}
+
+// A splash lands in one buffer, and so rises or sinks in the next step according to whose turn it is. The turns go
+// with the frames, whether the water rests or not.
+TEST_F(Water, ASplashAfterARestMovesAsTheTurnsOfTheFramesSay) {
+    RippleMesh& ripples = Ripples(Mesh::Grid({12, 12}, 12, 12), 12);
+    ripples.dampner = 0.5f;
+    int frames = 0;
+    std::set<bool> risesOnEvenFrames;
+    for (const int rest : {1, 2, 3, 4}) {
+        for (; frames < 1000 && !ripples.IsCalm(); ++frames) Step();
+        ASSERT_TRUE(ripples.IsCalm());
+        Step(rest);
+        frames += rest;
+        ripples.SplashAtGridPoint(6, 6);
+        Step();
+        risesOnEvenFrames.insert((ripples.mesh->vertices[6 + 13 * 6].y > 0) == (frames++ % 2 == 0));
+    }
+    EXPECT_EQ(risesOnEvenFrames.size(), 1u);
 }
 
 TEST_F(Water, AMeshThatIsNotItsGridIsLoggedAndLeftStill) {
