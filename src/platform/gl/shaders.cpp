@@ -58,28 +58,30 @@ void main() { result = shade; })"};
 constexpr Sources kWater{R"(
 out vec2 bedAt;
 out vec4 webAt;
-out vec4 shade;
-out vec3 light;
+out float gleam;
+flat out vec4 base;
+flat out vec3 lightColor;
 void main() {
     gl_Position = Place();
     float height = clamp(relief, -2.0, 2.0);
     bedAt = uv + height * vec2(0.004, 0.007);
     vec2 web = (uv + height * vec2(0.010, 0.018)) * parameters.zw;
     webAt = vec4(web + parameters.xy, web.yx * 0.71 + vec2(0.37, 0.0) - parameters.xy);
-    float gleam = min(abs(height), 1.2);
-    shade = vec4(color.rgb * (1.0 + 0.14 * gleam), color.a);
-    light = tint.rgb * tint.a * color.a * (1.0 + 1.5 * gleam);
+    gleam = min(abs(height), 1.2);
+    base = color;
+    lightColor = tint.rgb * tint.a * color.a;
 })",
                          R"(
 in vec2 bedAt;
 in vec4 webAt;
-in vec4 shade;
-in vec3 light;
+in float gleam;
+flat in vec4 base;
+flat in vec3 lightColor;
 void main() {
     float near = texture(secondPicture, webAt.xy).r;
     float far = texture(secondPicture, webAt.zw).r;
-    result = texture(picture, bedAt) * shade;
-    result.rgb += light * (0.6 * (near + far) + 1.6 * near * far);
+    result = texture(picture, bedAt) * vec4(base.rgb * (1.0 + 0.14 * gleam), base.a);
+    result.rgb += lightColor * ((1.0 + 1.5 * gleam) * (0.6 * (near + far) + 1.6 * near * far));
 })"};
 
 constexpr Sources kRimLight{R"(
