@@ -56,6 +56,7 @@ SpriteSheet ReadSprite(const std::string& name, const Json& entry, const Texture
     const Json border = entry.value("border", Json{0, 0, 0, 0});
     sheet.borderMin = {Pair(border).x, Pair(border, 2).y};
     sheet.borderMax = {Pair(border, 2).x, Pair(border).y};
+    sheet.solidMiddle = entry.value("solidMiddle", false);
     if (!entry.contains("frames")) throw std::invalid_argument("it has no \"frames\"");
     for (const Json& frame : entry.at("frames")) {
         const Vec2 place = Pair(frame);

@@ -166,14 +166,33 @@ TEST_F(Widgets, AFilledSpriteDrawsOnlyItsShare) {
     EXPECT_NEAR(glm::distance(DrawnBounds().min, Vec2(200)) + glm::distance(DrawnBounds().max, Vec2(250)), 0, 1e-3);
 }
 
+// The buttons' rims share one call, their opaque middles another, and the labels a third.
 TEST_F(Widgets, ShapesShareADrawCallUnlessThatWouldChangeThePicture) {
     for (const float x : {200.0f, 400.0f, 600.0f}) {
         AddTarget("button", {x, 200});
         AddLabel({x, 200}, {}).SetText("OK");
     }
-    EXPECT_EQ(engine->Draw().Batches().size(), 2);
-    AddTarget("cover", {200, 200});
     EXPECT_EQ(engine->Draw().Batches().size(), 3);
+    AddTarget("cover", {200, 200});
+    EXPECT_EQ(engine->Draw().Batches().size(), 5);
+}
+
+// An opaque middle hides what lies under it without blending, unless the panel is faded or lights what is under it.
+TEST_F(Widgets, APanelBlendsOnlyItsRimWhileItIsOpaque) {
+    Sprite& panel = *AddTarget("panel", {200, 200}, {300, 200}).Get<Sprite>();
+    const auto blending = [&] {
+        std::vector<bool> blends;
+        for (const DrawList::Batch& batch : engine->Draw().Batches()) blends.push_back(batch.state.blends);
+        return blends;
+    };
+    EXPECT_THAT(blending(), ElementsAre(true, false));
+    const Rect middle = engine->Draw().Batches()[1].shapes.front();
+    EXPECT_TRUE(middle.min.x > 50 && middle.max.x < 350 && middle.min.y > 100 && middle.max.y < 300);
+    panel.color.a = 0.5f;
+    EXPECT_THAT(blending(), ElementsAre(true));
+    panel.color.a = 1;
+    panel.additive = true;
+    EXPECT_THAT(blending(), ElementsAre(true));
 }
 
 }  // namespace

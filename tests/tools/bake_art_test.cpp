@@ -117,6 +117,27 @@ TEST_F(Bake, TrimsAFrameToTheSamePlaceAtBothScales) {
     EXPECT_EQ(Image::FromPng(ReadFile(output / "atlases/table/0@1.5.png")).VisibleBounds(), (Rect{3, 3, 12, 15}));
 }
 
+// A stretched panel's middle is drawn without blending only where it, and what filtering blends into it, is opaque.
+TEST_F(Bake, MarksAPanelWhoseMiddleIsOpaque) {
+    const std::pair<std::string, bool> panels[] = {
+        {"<rect width='40' height='40' rx='6' fill='blue'/>", true},
+        {"<rect width='40' height='40' fill='blue' fill-opacity='0.5'/>", false},
+        {"<rect x='4' y='4' width='32' height='32' fill='none' stroke='blue' stroke-width='8'/>", false},
+        // A gap outside the middle, but near enough for filtering to blend it in.
+        {"<rect width='9' height='40' fill='blue'/><rect x='10' width='30' height='40' fill='blue'/>", false},
+    };
+    for (size_t i = 0; i < std::size(panels); ++i) {
+        WriteFile(source / fmt::format("art/ui/panel{}.svg", i), Svg("data-border='12 12 12 12'", panels[i].first, 40));
+    }
+    WriteFile(source / "art/ui/plain.svg", Svg("", "<rect width='40' height='40' fill='blue'/>", 40));
+    Update();
+    const nlohmann::json index = nlohmann::json::parse(ReadFile(output / "sprites.json"));
+    for (size_t i = 0; i < std::size(panels); ++i) {
+        EXPECT_EQ(index["sprites"][fmt::format("panel{}", i)].value("solidMiddle", false), panels[i].second) << i;
+    }
+    EXPECT_FALSE(index["sprites"]["plain"].value("solidMiddle", false));
+}
+
 // However many creatures there are, every page at every scale stays within the 2048 x 2048 that any device takes.
 TEST_F(Bake, SpreadsAnAtlasOverPagesThatEveryDeviceTakes) {
     const std::pair<std::string, Pixel> fish[] = {{"red", {255, 0, 0, 255}},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <ranges>
 #include <set>
@@ -61,6 +62,34 @@ Rect TrimmedBounds(const Tile& tile) {
 
 Rect ScaledRect(Rect rect, double scale) {
     return {Scaled(rect.x, scale), Scaled(rect.y, scale), Scaled(rect.width, scale), Scaled(rect.height, scale)};
+}
+
+// How far round the middle of a stretched sprite, in layout pixels, filtering and the first mipmaps reach.
+constexpr int kFilterReach = 4;
+
+// Whether the middle of a stretched sprite, with what filtering blends into it, is opaque in every frame at every
+// scale. The game then draws it without blending, which costs less and hides whatever lies under it.
+bool HasSolidMiddle(const Drawing& drawing, const std::vector<const Tile*>& frames) {
+    const auto [left, top, right, bottom] = drawing.border;
+    if (left + top + right + bottom <= 0 || frames.empty()) return false;
+    const double fromX = left - kFilterReach, toX = drawing.width - right + kFilterReach;
+    const double fromY = top - kFilterReach, toY = drawing.height - bottom + kFilterReach;
+    if (toX - fromX <= 2 * kFilterReach || toY - fromY <= 2 * kFilterReach) return false;
+    for (const Tile* tile : frames) {
+        for (size_t i = 0; i < kScales.size(); ++i) {
+            const Image& image = tile->images[i];
+            const int x0 = std::max(0, static_cast<int>(fromX * kScales[i]));
+            const int y0 = std::max(0, static_cast<int>(fromY * kScales[i]));
+            const int x1 = std::min(image.Width(), static_cast<int>(std::ceil(toX * kScales[i])));
+            const int y1 = std::min(image.Height(), static_cast<int>(std::ceil(toY * kScales[i])));
+            for (int y = y0; y < y1; ++y) {
+                for (int x = x0; x < x1; ++x) {
+                    if (image.At(x, y).a != 255) return false;
+                }
+            }
+        }
+    }
+    return true;
 }
 
 // Renders the frames of some drawings and packs them into as many pages as they need. All frames of a drawing share
@@ -178,9 +207,11 @@ private:
         const Drawing& drawing = drawings[d];
         const Page& page = pages[pageOf[d]];
         Json frames = Json::array(), clips = Json::array();
+        std::vector<const Tile*> shown;
         for (const size_t tile : tilesOf[d]) {
             const Rect place = page.PlaceOf(tile), kept = tiles[tile].kept;
             frames.push_back({place.x, place.y, place.width, place.height, kept.x, kept.y});
+            shown.push_back(&tiles[tile]);
         }
         for (const Clip& clip : drawing.clips) {
             clips.push_back({{"name", clip.name},
@@ -189,9 +220,11 @@ private:
                              {"fps", clip.fps},
                              {"loop", clip.loop}});
         }
-        return {{"atlas", rules.name},    {"page", pageOf[d]},        {"size", {drawing.width, drawing.height}},
-                {"pivot", drawing.pivot}, {"border", drawing.border}, {"frames", frames},
-                {"clips", clips}};
+        Json entry = {{"atlas", rules.name},    {"page", pageOf[d]},        {"size", {drawing.width, drawing.height}},
+                      {"pivot", drawing.pivot}, {"border", drawing.border}, {"frames", frames},
+                      {"clips", clips}};
+        if (HasSolidMiddle(drawing, shown)) entry["solidMiddle"] = true;
+        return entry;
     }
 
     const AtlasRules& rules;

@@ -34,6 +34,8 @@ struct SpriteSheet {
     // The margins that keep their size when the sprite is stretched: left and bottom, right and top.
     Vec2 borderMin{0};
     Vec2 borderMax{0};
+    // Whether the part between the margins is opaque in every frame, so that it may be drawn without blending.
+    bool solidMiddle = false;
     std::vector<Frame> frames;
     std::vector<Clip> clips;
 };

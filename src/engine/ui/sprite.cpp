@@ -51,15 +51,25 @@ void Sprite::Draw(DrawContext& context) const {
     const Color shown = color.Faded(context.alpha);
     if (!frame || shown.a <= 0 || !(fillAmount > 0)) return;
     const PackedColor packed = Pack(shown, additive);
+    const Texture& texture = *Sheet()->texture;
+    const bool blends = !texture.opaque || packed[3] < 255;
     if (fill == Fill::Radial && fillAmount < 1) {
         AddSector(context, *frame, packed);
+    } else if (blends && packed[3] == 255 && Sheet()->solidMiddle) {
+        // Only the rim blends. The middle of a large panel then costs less, and the renderer need not draw what lies
+        // under it at all.
+        AddSlices(context, *frame, packed, Slices::Rim);
+        context.SubmitQuads(texture, true);
+        AddSlices(context, *frame, packed, Slices::Middle);
+        context.SubmitQuads(texture, false);
+        return;
     } else {
-        AddSlices(context, *frame, packed);
+        AddSlices(context, *frame, packed, Slices::All);
     }
-    context.SubmitQuads(*Sheet()->texture, !Sheet()->texture->opaque || packed[3] < 255);
+    context.SubmitQuads(texture, blends);
 }
 
-void Sprite::AddSlices(DrawContext& context, const SpriteSheet::Frame& frame, PackedColor packed) const {
+void Sprite::AddSlices(DrawContext& context, const SpriteSheet::Frame& frame, PackedColor packed, Slices slices) const {
     const SpriteSheet& sheet = *Sheet();
     const ScreenPlane plane = context.PlaneOf(Object());
     const Rect whole = LocalRect();
@@ -76,6 +86,8 @@ void Sprite::AddSlices(DrawContext& context, const SpriteSheet::Frame& frame, Pa
             glm::mix(xs.share[column], xs.share[column + 1], (right - left) / (xs.place[column + 1] - left));
         for (std::size_t row = 0; row < 3; ++row) {
             if (ys.place[row + 1] <= ys.place[row]) continue;
+            const bool middle = column == 1 && row == 1;
+            if ((slices == Slices::Rim && middle) || (slices == Slices::Middle && !middle)) continue;
             const Rect uv{UvAt(frame, {xs.share[column], ys.share[row + 1]}), UvAt(frame, {rightShare, ys.share[row]})};
             context.AddQuad(plane, {{left, ys.place[row]}, {right, ys.place[row + 1]}}, uv, packed, packed);
         }

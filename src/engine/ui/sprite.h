@@ -29,7 +29,8 @@ public:
     bool additive = false;
 
 private:
-    void AddSlices(DrawContext& context, const SpriteSheet::Frame& frame, PackedColor packed) const;
+    enum class Slices { All, Rim, Middle };
+    void AddSlices(DrawContext& context, const SpriteSheet::Frame& frame, PackedColor packed, Slices slices) const;
     void AddSector(DrawContext& context, const SpriteSheet::Frame& frame, PackedColor packed) const;
 };
 
