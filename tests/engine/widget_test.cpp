@@ -166,18 +166,18 @@ TEST_F(Widgets, AFilledSpriteDrawsOnlyItsShare) {
     EXPECT_NEAR(glm::distance(DrawnBounds().min, Vec2(200)) + glm::distance(DrawnBounds().max, Vec2(250)), 0, 1e-3);
 }
 
-// The buttons' rims share one call, their opaque middles another, and the labels a third.
 TEST_F(Widgets, ShapesShareADrawCallUnlessThatWouldChangeThePicture) {
     for (const float x : {200.0f, 400.0f, 600.0f}) {
         AddTarget("button", {x, 200});
         AddLabel({x, 200}, {}).SetText("OK");
     }
-    EXPECT_EQ(engine->Draw().Batches().size(), 3);
+    EXPECT_EQ(engine->Draw().Batches().size(), 2);
     AddTarget("cover", {200, 200});
-    EXPECT_EQ(engine->Draw().Batches().size(), 5);
+    EXPECT_EQ(engine->Draw().Batches().size(), 3);
 }
 
-// An opaque middle hides what lies under it without blending, unless the panel is faded or lights what is under it.
+// A large opaque middle hides what lies under it without blending, unless the panel is faded or lights what is under
+// it. A small one is not worth a draw call of its own.
 TEST_F(Widgets, APanelBlendsOnlyItsRimWhileItIsOpaque) {
     Sprite& panel = *AddTarget("panel", {200, 200}, {300, 200}).Get<Sprite>();
     const auto blending = [&] {
@@ -192,6 +192,9 @@ TEST_F(Widgets, APanelBlendsOnlyItsRimWhileItIsOpaque) {
     EXPECT_THAT(blending(), ElementsAre(true));
     panel.color.a = 1;
     panel.additive = true;
+    EXPECT_THAT(blending(), ElementsAre(true));
+    panel.additive = false;
+    panel.size = {300, 100};
     EXPECT_THAT(blending(), ElementsAre(true));
 }
 

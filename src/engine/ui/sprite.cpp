@@ -20,6 +20,9 @@ Cuts CutAxis(float from, float to, float pictureSize, float lowBorder, float hig
             {0, lowBorder / pictureSize, 1 - highBorder / pictureSize, 1}};
 }
 
+// A smaller opaque middle spares too little to pay for the draw call of its own that it needs.
+constexpr float kLeastSolidMiddle = 128;
+
 Vec2 UvAt(const SpriteSheet::Frame& frame, Vec2 share) {
     return frame.uv.At({share.x, 1 - share.y});
 }
@@ -55,7 +58,7 @@ void Sprite::Draw(DrawContext& context) const {
     const bool blends = !texture.opaque || packed[3] < 255;
     if (fill == Fill::Radial && fillAmount < 1) {
         AddSector(context, *frame, packed);
-    } else if (blends && packed[3] == 255 && Sheet()->solidMiddle) {
+    } else if (blends && packed[3] == 255 && HasLargeSolidMiddle()) {
         // Only the rim blends. The middle of a large panel then costs less, and the renderer need not draw what lies
         // under it at all.
         AddSlices(context, *frame, packed, Slices::Rim);
@@ -67,6 +70,12 @@ void Sprite::Draw(DrawContext& context) const {
         AddSlices(context, *frame, packed, Slices::All);
     }
     context.SubmitQuads(texture, blends);
+}
+
+bool Sprite::HasLargeSolidMiddle() const {
+    const SpriteSheet& sheet = *Sheet();
+    const Vec2 middle = size - sheet.borderMin - sheet.borderMax;
+    return sheet.solidMiddle && middle.x >= kLeastSolidMiddle && middle.y >= kLeastSolidMiddle;
 }
 
 void Sprite::AddSlices(DrawContext& context, const SpriteSheet::Frame& frame, PackedColor packed, Slices slices) const {

@@ -30,6 +30,7 @@ public:
 
 private:
     enum class Slices { All, Rim, Middle };
+    bool HasLargeSolidMiddle() const;
     void AddSlices(DrawContext& context, const SpriteSheet::Frame& frame, PackedColor packed, Slices slices) const;
     void AddSector(DrawContext& context, const SpriteSheet::Frame& frame, PackedColor packed) const;
 };
