@@ -99,7 +99,7 @@ const Case kCases[] = {
     {"FrameOutsideItsAtlas", "sprites.json",
      Patch(R"([{"op": "replace", "path": "/sprites/fish_sardine/frames/3/1", "value": 1350}])"), "SingleModeBtn",
      Outcome::Plays,
-     "sprites.json: the sprite fish_sardine is left out: its frame 3 lies outside page 0 of the atlas creatures"},
+     "sprites.json: the sprite fish_sardine is left out: its frame 3 lies outside page 2 of the atlas creatures"},
     {"SpriteWithoutFrames", "sprites.json", Patch(R"([{"op": "remove", "path": "/sprites/fish_sardine/frames"}])"),
      "SingleModeBtn", Outcome::Plays, "sprites.json: the sprite fish_sardine is left out: it has no \"frames\""},
     {"AtlasOfAnotherSize", "sprites.json",

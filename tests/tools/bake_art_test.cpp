@@ -179,6 +179,28 @@ TEST_F(Bake, SpreadsAnAtlasOverPagesThatEveryDeviceTakes) {
     }
 }
 
+// A table draws wider creatures over narrower ones. With the pages in that order, a crowd of them overlapping takes one
+// draw call for each page; with pages packed by area alone, it took one each time two overlapping fish lay apart.
+TEST_F(Bake, PagesTheCreaturesByTheirWidth) {
+    const std::pair<std::string, int> creatures[] = {{"a", 120}, {"b", 640}, {"c", 250},
+                                                     {"d", 500}, {"e", 380}, {"f", 900}};
+    for (const auto& [name, width] : creatures) {
+        WriteFile(source / fmt::format("art/creatures/{}.svg", name),
+                  Svg("data-clips='swim 2 10 loop'",
+                      fmt::format("<rect width='{}' height='600' fill='red' data-swim='movex 0 10'/>", width), width));
+    }
+    Update();
+
+    const nlohmann::json index = nlohmann::json::parse(ReadFile(output / "sprites.json"));
+    ASSERT_GE(index["atlases"]["creatures"].size(), 2U);
+    for (const auto& [wider, wide] : creatures) {
+        for (const auto& [narrower, narrow] : creatures) {
+            if (wide <= narrow) continue;
+            EXPECT_LE(index["sprites"][wider]["page"], index["sprites"][narrower]["page"]) << wider << " " << narrower;
+        }
+    }
+}
+
 TEST_F(Bake, TouchesOnlyWhatChangedAndRemovesOnlyItsOwnStaleFiles) {
     WriteFile(source / "art/textures/sea.svg", Svg("", "<rect width='20' height='20' fill='blue'/>"));
     WriteFile(source / "Config/old.tsv", "a");

@@ -29,12 +29,16 @@ constexpr int kPageSide = static_cast<int>(kLargestTexture / kScales.back()) / 2
 struct AtlasRules {
     std::string_view name;
     bool trim;
+    // A table draws its creatures in the order of their width, so that wider ones swim over narrower. Paged in that
+    // order too, they need a draw call for each page, however much they overlap; paged only to pack tightly, they need
+    // one each time two that overlap lie on different pages.
+    bool pagedByWidth;
 };
 
 constexpr std::array<AtlasRules, 3> kAtlases = {{
-    {"creatures", true},
-    {"table", true},
-    {"ui", false},
+    {"creatures", true, true},
+    {"table", true, false},
+    {"ui", false, false},
 }};
 
 // One distinct frame on its way into an atlas.
@@ -158,22 +162,30 @@ private:
         return grown;
     }
 
-    // Larger drawings first, each on the first page with room for it.
+    // Larger drawings first, each on the first page with room for it; or, paged by width, the widest first, each on
+    // the last page or a new one.
     void Paginate() {
-        std::vector<std::pair<long, size_t>> order;  // Minus the area of a drawing's frames, and the drawing.
+        struct Turn {
+            int width;  // minus, when paged by width
+            long area;  // minus that of the drawing's frames
+            size_t drawing;
+            auto operator<=>(const Turn&) const = default;
+        };
+        std::vector<Turn> order;
         for (size_t d = 0; d < drawings.size(); ++d) {
             long area = 0;
             for (const size_t tile : std::set(tilesOf[d].begin(), tilesOf[d].end())) {
                 area += long{tiles[tile].kept.width + kPadding} * (tiles[tile].kept.height + kPadding);
             }
-            order.emplace_back(-area, d);
+            order.push_back({rules.pagedByWidth ? -drawings[d].width : 0, -area, d});
         }
         std::ranges::sort(order);
-        for (const size_t d : order | std::views::values) Within(drawings[d].path.string(), [&] { Place(d); });
+        for (const Turn& turn : order) Within(drawings[turn.drawing].path.string(), [&] { Place(turn.drawing); });
     }
 
     void Place(size_t drawing) {
-        for (size_t p = 0; p < pages.size(); ++p) {
+        const size_t firstOpen = rules.pagedByWidth && !pages.empty() ? pages.size() - 1 : 0;
+        for (size_t p = firstOpen; p < pages.size(); ++p) {
             Page grown = With(pages[p], drawing);
             if (grown.size.height <= kPageSide) {
                 pages[p] = std::move(grown);
