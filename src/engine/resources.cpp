@@ -208,6 +208,17 @@ const Texture* Resources::LoadTexture(std::string_view name) {
     return texture;
 }
 
+std::vector<const Texture*> Resources::LoadAtlas(std::string_view atlas) {
+    ReadSpriteIndex();
+    const std::string folder = fmt::format("atlases/{}/", atlas);
+    std::vector<const Texture*> pages;
+    for (auto page = textures_.lower_bound(folder); page != textures_.end() && page->first.starts_with(folder);
+         ++page) {
+        pages.push_back(page->second.get());
+    }
+    return pages;
+}
+
 void Resources::ReportMissing(std::string path) {
     const auto [known, isNew] = missing_.insert(std::move(path));
     if (isNew) Log::Error("Missing asset: {}", *known);

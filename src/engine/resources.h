@@ -53,6 +53,8 @@ public:
     const SpriteSheet* LoadSprite(std::string_view name);
     // A picture outside the atlases, such as a sea. LoadSprite finds these too.
     const Texture* LoadTexture(std::string_view name);
+    // Every page of an atlas that loaded.
+    std::vector<const Texture*> LoadAtlas(std::string_view atlas);
 
     void ReportMissing(std::string path);
     const std::set<std::string>& Missing() const { return missing_; }

@@ -12,6 +12,7 @@
 #include "engine/core/utf8.h"
 #include "engine/render/animated_sprite.h"
 #include "engine/render/font.h"
+#include "engine/render/texture.h"
 #include "engine/ui/label.h"
 #include "framework/constants.h"
 #include "gameplay/audio/audio_manager.h"
@@ -95,6 +96,20 @@ protected:
 private:
     Ref<GameObject> shelf_;
 };
+
+// Decoded in the frame that first drew it, a page of fish would stall the table the first time one of its fish came.
+TEST_F(Content, EveryTableHasAllItsFishAndPiecesDecodedAsItFadesIn) {
+    for (const char* scene : {KyScenes::Single, KyScenes::Multi}) {
+        devices.display.preloaded.clear();
+        Enter(scene);
+        for (const char* atlas : {"creatures", "table"}) {
+            const std::vector<const Texture*> pages = Resources::Get().LoadAtlas(atlas);
+            EXPECT_FALSE(pages.empty()) << atlas;
+            for (const Texture* page : pages) EXPECT_TRUE(devices.display.preloaded.contains(page)) << page->path;
+        }
+        Enter(KyScenes::MainMenu);
+    }
+}
 
 TEST_F(Content, EveryTemplateAndSceneIsBuiltFromWhatIsThere) {
     for (const std::string& path : Resources::Get().TemplatePaths()) Build(path);

@@ -97,6 +97,9 @@ public:
     bool WantsFrame() override { return false; }
     float PixelScale() override { return 1; }
     void Present(const DrawList& /*frame*/) override {}
+    void Preload(const Texture& texture) override { preloaded.insert(&texture); }
+
+    std::set<const Texture*> preloaded;
 };
 
 struct TestDevices {

@@ -1,5 +1,6 @@
 #include "scenes/table/table.h"
 
+#include "engine/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/render/animated_sprite.h"
 #include "gameplay/audio/soundable_object.h"
@@ -46,9 +47,19 @@ void AddDeckCamera(const Camera& uiCamera) {
     camera.depth = kDeckCameraDepth;
 }
 
+// Any fish may come at any moment. A page that is first decoded in the frame that draws it stalls that frame, and in
+// play a stall is a missed shot; decoded while the table fades in, it costs nothing.
+void PreloadThePictures() {
+    Engine& engine = Engine::Get();
+    for (const char* atlas : {"creatures", "table"}) {
+        for (const Texture* page : engine.resources.LoadAtlas(atlas)) engine.devices.display.Preload(*page);
+    }
+}
+
 }  // namespace
 
 Table AddTable(std::string_view sea) {
+    PreloadThePictures();
     Camera& mainCamera = AddTableCamera("Main Camera");
     mainCamera.cullingMask &= ~(GlobalLayers::GunObjectsMask | GlobalLayers::GunUIObjectsMask);
     mainCamera.Object().Add<KyCameraEffect>();
