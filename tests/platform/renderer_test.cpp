@@ -156,6 +156,40 @@ TEST_F(Renderer, AMissingPictureIsLoggedOnceAndDrawsNothing) {
     EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr("gone@1.png")));
 }
 
+// Baked for the window's size, the sea bed lies texel on pixel: it is read as it is under still water, and filtered
+// where the water bends it by part of a pixel, or its edges would step a whole pixel at a time.
+TEST_F(Renderer, WaterFiltersTheSeaBedWhereItBendsItAndReadsItAsItIsWhereItIsStill) {
+    OffscreenDisplay display(files, PixelSize(kScreenSize));
+    Picture stripes{PixelSize(kScreenSize)};
+    for (int y = 0; y < stripes.size.y; ++y) {
+        for (int x = 0; x < stripes.size.x; ++x)
+            stripes.At(x, y) = x % 2 ? Pixel{255, 255, 255, 255} : Pixel{0, 0, 0, 255};
+    }
+    ASSERT_TRUE(stripes.SavePng(folder.File("bed@1.png")));
+    Texture bed;
+    bed.path = "bed";
+    bed.size = kScreenSize;
+    bed.opaque = true;
+    Texture dark;
+    Paint(dark, {0});
+    // Half a pixel to the side.
+    constexpr float kBend = 0.5f / (0.004f * kScreenSize.x);
+
+    const DrawState still{
+        .texture = &bed, .shader = Shader::Water, .blends = false, .secondTexture = &dark, .still = true};
+    Fill(still);
+    const Picture flat = display.Capture(list);
+    list.Clear({0, 0, 1, 1});
+    DrawState bent = still;
+    bent.still = false;
+    Fill(bent, kWhite, kBend);
+    const Picture bending = display.Capture(list);
+    for (const int x : {640, 641, 642}) {
+        EXPECT_THAT(flat.At(x, 360), IsAbout(x % 2 ? 255 : 0, x % 2 ? 255 : 0, x % 2 ? 255 : 0)) << x;
+        EXPECT_NEAR(bending.At(x, 360)[0], 129, 12) << x;
+    }
+}
+
 TEST_F(Renderer, WaterAddsItsLightAndRimLightGlowsAtTheEdge) {
     OffscreenDisplay display(files, {64, 36});
     const Color grey{0.4f, 0.4f, 0.4f};

@@ -44,6 +44,8 @@ struct DrawState {
     const Texture* secondTexture = nullptr;
     Vec4 parameters{0};
     Color tint = kWhite;
+    // Water where it lies flat, which bends nothing under it: the sea bed may be read texel for texel there.
+    bool still = false;
 
     bool operator==(const DrawState&) const = default;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <vector>
 
 #include "engine/render/texture.h"
 
@@ -38,7 +40,27 @@ std::vector<std::uint32_t> FarToNear(std::span<const std::uint32_t> indices, std
     return sorted;
 }
 
+// A height that bends the sea bed by less than a hundredth of a pixel.
+constexpr float kStillHeight = 0.001f;
+
 }  // namespace
+
+// Filtering the sea bed where the water bends it is a third of the water's cost, and where it lies flat, it would
+// show nothing: those triangles are drawn apart.
+void MeshRenderer::DrawWater(DrawContext& context, DrawState state, std::span<const Vec3> vertices,
+                             std::span<const std::uint32_t> indices) const {
+    stillWater_.clear();
+    bentWater_.clear();
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const auto bends = [&](std::size_t corner) { return std::abs(vertices[indices[corner]].y) > kStillHeight; };
+        std::vector<std::uint32_t>& part = bends(i) || bends(i + 1) || bends(i + 2) ? bentWater_ : stillWater_;
+        part.insert(part.end(), indices.begin() + static_cast<std::ptrdiff_t>(i),
+                    indices.begin() + static_cast<std::ptrdiff_t>(i + 3));
+    }
+    if (!bentWater_.empty()) context.list.AddTriangles(state, context.vertices, bentWater_);
+    state.still = true;
+    if (!stillWater_.empty()) context.list.AddTriangles(state, context.vertices, stillWater_);
+}
 
 void MeshRenderer::Draw(DrawContext& context) const {
     if (mesh) DrawPosed(context, Object().WorldPose(), mesh->vertices, mesh->normals);
@@ -72,7 +94,7 @@ void MeshRenderer::DrawPosed(DrawContext& context, const Pose& pose, std::span<c
         DrawState state = StateFor(material, context);
         state.blends = state.blends || !mesh->colors.empty();
         if (isWater) {
-            context.list.AddTriangles(state, context.vertices, indices);
+            DrawWater(context, state, vertices, indices);
         } else {
             context.list.AddTriangles(state, context.vertices, FarToNear(indices, vertices, away * pose.scale));
         }

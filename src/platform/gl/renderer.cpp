@@ -119,9 +119,10 @@ void GlRenderer::Apply(const DrawState& state, const Letterbox& box) {
         glActiveTexture(GL_TEXTURE0);
     }
     if (textured) textures_.Bind(state.texture);
-    // The sea bed lies texel on pixel when its picture was baked for this size of window, and filtering it would then
-    // show nothing but cost a tenth of a frame.
-    glBindSampler(0, state.shader == Shader::Water && textures_.DrawsOneToOne(box.Scale()) ? bedSampler_ : 0);
+    // Under still water, the sea bed lies texel on pixel when its picture was baked for this size of window, and
+    // filtering it would then show nothing but cost a tenth of a frame.
+    const bool unfiltered = state.shader == Shader::Water && state.still && textures_.DrawsOneToOne(box.Scale());
+    glBindSampler(0, unfiltered ? bedSampler_ : 0);
 }
 
 void GlRenderer::Finish() {

@@ -1,6 +1,7 @@
 // The water and the other render helpers.
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 #include "engine/render/mesh_renderer.h"
@@ -48,6 +49,21 @@ TEST_F(Water, RipplesUnderTheFingerThenCalmsAndIsOneOpaquePass) {
     const Vec3 crest = std::ranges::max(surface.vertices, {}, [](Vec3 vertex) { return std::abs(vertex.y); });
     EXPECT_LT(glm::distance(Vec2(crest.x, crest.z), Vec2(10, -5)), 1.5f);
     EXPECT_FALSE(ripples.IsCalm());
+    // Where it bends the sea bed, the bed is filtered; where it lies flat, it may be read texel for texel.
+    const DrawList& rippling = engine->Draw();
+    std::map<bool, std::size_t> triangles;
+    for (const DrawList::Batch& batch : rippling.Batches()) {
+        if (batch.state.shader != Shader::Water) continue;
+        for (std::size_t i = 0; i < batch.indices.size(); i += 3) {
+            const auto height = [&](std::size_t corner) {
+                return std::abs(rippling.Vertices()[batch.indices[i + corner]].relief);
+            };
+            EXPECT_EQ(std::max({height(0), height(1), height(2)}) <= 0.001f, batch.state.still);
+            ++triangles[batch.state.still];
+        }
+    }
+    EXPECT_GT(triangles[false], 0u);
+    EXPECT_GT(triangles[true], triangles[false]) << "the ring is small beside the sea";
     Touch(InputEvent::Kind::FingerUp, {});
     Wait(3);
     EXPECT_TRUE(IsCalm(surface));
@@ -56,6 +72,7 @@ TEST_F(Water, RipplesUnderTheFingerThenCalmsAndIsOneOpaquePass) {
     ASSERT_EQ(batches.size(), 2u) << "the water, then the bubbles";
     EXPECT_EQ(batches[0].state.shader, Shader::Water);
     EXPECT_FALSE(batches[0].state.blends);
+    EXPECT_TRUE(batches[0].state.still);
 }
 
 TEST_F(Water, ASplashSpreadsOverTheVerticesInWhateverOrderTheyLie) {
