@@ -1,5 +1,6 @@
 #include "engine/resources.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -57,6 +58,10 @@ SpriteSheet ReadSprite(const std::string& name, const Json& entry, const Texture
     sheet.borderMin = {Pair(border).x, Pair(border, 2).y};
     sheet.borderMax = {Pair(border, 2).x, Pair(border).y};
     sheet.solidMiddle = entry.value("solidMiddle", false);
+    sheet.clearMiddle = Number(entry.value("clearMiddle", Json(0)));
+    if (!(sheet.clearMiddle >= 0 && sheet.clearMiddle <= std::min(sheet.size.x, sheet.size.y) / 2)) {
+        throw std::out_of_range("its clear middle reaches past its edges");
+    }
     if (!entry.contains("frames")) throw std::invalid_argument("it has no \"frames\"");
     for (const Json& frame : entry.at("frames")) {
         const Vec2 place = Pair(frame);

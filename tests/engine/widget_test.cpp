@@ -166,6 +166,45 @@ TEST_F(Widgets, AFilledSpriteDrawsOnlyItsShare) {
     EXPECT_NEAR(glm::distance(DrawnBounds().min, Vec2(200)) + glm::distance(DrawnBounds().max, Vec2(250)), 0, 1e-3);
 }
 
+// A hollow dial leaves out its clear middle, whole or filled in part, and still covers all the rest of its share.
+TEST_F(Widgets, AHollowSpriteLeavesItsClearMiddleUndrawn) {
+    Sprite& dial = root.AddChild("dial").SetLocalPosition({200, 200, 0}).Add<Sprite>("power_arc_track");
+    const float hole = dial.Sheet()->clearMiddle;
+    ASSERT_GT(hole, 0);
+    const float half = dial.size.x / 2;
+    const auto covers = [&](float degrees, float radius) {
+        const Vec2 point = Vec2(200) + radius * Vec2(std::sin(degrees * kDegToRad), std::cos(degrees * kDegToRad));
+        const DrawList& list = engine->Draw();
+        const std::span<const Vertex> vertices = list.Vertices();
+        for (const DrawList::Batch& batch : list.Batches()) {
+            for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+                const Vec2 a = vertices[batch.indices[i]].position, b = vertices[batch.indices[i + 1]].position,
+                           c = vertices[batch.indices[i + 2]].position;
+                const auto side = [&](Vec2 from, Vec2 to) {
+                    return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+                };
+                const float ab = side(a, b), bc = side(b, c), ca = side(c, a);
+                if ((ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0)) return true;
+            }
+        }
+        return false;
+    };
+    for (float degrees = 3; degrees < 360; degrees += 7) {
+        EXPECT_FALSE(covers(degrees, 0.97f * hole)) << degrees;
+        EXPECT_TRUE(covers(degrees, hole + 0.5f)) << degrees;
+        EXPECT_TRUE(covers(degrees, half - 0.5f)) << degrees;
+    }
+    EXPECT_TRUE(covers(45, half * 1.41f));
+    dial.fill = Sprite::Fill::Radial;
+    dial.fillStart = -30;
+    dial.fillAmount = 0.25f;
+    EXPECT_FALSE(covers(0, hole / 2));
+    EXPECT_TRUE(covers(-25, hole + 0.5f));
+    EXPECT_TRUE(covers(55, half - 0.5f));
+    EXPECT_FALSE(covers(65, half - 0.5f));
+    EXPECT_FALSE(covers(-35, half - 0.5f));
+}
+
 TEST_F(Widgets, ShapesShareADrawCallUnlessThatWouldChangeThePicture) {
     for (const float x : {200.0f, 400.0f, 600.0f}) {
         AddTarget("button", {x, 200});

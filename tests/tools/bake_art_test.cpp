@@ -138,6 +138,36 @@ TEST_F(Bake, MarksAPanelWhoseMiddleIsOpaque) {
     EXPECT_FALSE(index["sprites"]["plain"].value("solidMiddle", false));
 }
 
+// A hollow picture's middle is left undrawn where it, and what filtering blends into it, is clear in every frame.
+TEST_F(Bake, MeasuresTheClearMiddleOfAHollowPicture) {
+    const std::pair<std::string, std::pair<int, int>> pictures[] = {
+        // Clear within 40 of the middle, less a pixel and the reach of filtering.
+        {Svg("", "<circle cx='60' cy='60' r='50' fill='none' stroke='blue' stroke-width='20'/>", 120), {33, 35}},
+        {Svg("", "<circle cx='60' cy='60' r='50' fill='blue'/>", 120), {0, 0}},
+        // A dot that comes near the middle in the second frame.
+        {Svg("data-clips='spin 2 10 loop'",
+             "<circle cx='60' cy='60' r='50' fill='none' stroke='blue' stroke-width='20'/>"
+             "<circle data-spin='movex 40 0' cx='60' cy='60' r='2' fill='blue'/>",
+             120),
+         {0, 0}},
+        // Too small a hole to be worth it, and a picture that is not square.
+        {Svg("", "<circle cx='60' cy='60' r='50' fill='none' stroke='blue' stroke-width='70'/>", 120), {0, 0}},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="160" height="120"><circle cx='80' cy='60' r='50' )"
+         R"(fill='none' stroke='blue' stroke-width='20'/></svg>)",
+         {0, 0}},
+    };
+    for (size_t i = 0; i < std::size(pictures); ++i) {
+        WriteFile(source / fmt::format("art/ui/dial{}.svg", i), pictures[i].first);
+    }
+    Update();
+    const nlohmann::json index = nlohmann::json::parse(ReadFile(output / "sprites.json"));
+    for (size_t i = 0; i < std::size(pictures); ++i) {
+        const int clear = index["sprites"][fmt::format("dial{}", i)].value("clearMiddle", 0);
+        EXPECT_GE(clear, pictures[i].second.first) << i;
+        EXPECT_LE(clear, pictures[i].second.second) << i;
+    }
+}
+
 // However many creatures there are, every page at every scale stays within the 2048 x 2048 that any device takes.
 TEST_F(Bake, SpreadsAnAtlasOverPagesThatEveryDeviceTakes) {
     const std::pair<std::string, Pixel> fish[] = {{"red", {255, 0, 0, 255}},

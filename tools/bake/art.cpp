@@ -96,6 +96,34 @@ bool HasSolidMiddle(const Drawing& drawing, const std::vector<const Tile*>& fram
     return true;
 }
 
+// A clear middle smaller than this spares fewer pixels than the triangles round it cost.
+constexpr int kLeastClearMiddle = 24;
+
+// The radius about the middle of a square sprite, in layout pixels, within which every frame is clear at every scale,
+// less what filtering and the first mipmaps reach; zero where that is too small to leave out. The game draws a ring
+// round it, which spares the pixels of a hollow picture such as a dial.
+int ClearMiddle(const Drawing& drawing, const std::vector<const Tile*>& frames) {
+    const auto [left, top, right, bottom] = drawing.border;
+    if (drawing.width != drawing.height || left + top + right + bottom > 0 || frames.empty()) return 0;
+    const double middle = drawing.width / 2.0;
+    double nearest = middle;
+    for (const Tile* tile : frames) {
+        for (size_t i = 0; i < kScales.size(); ++i) {
+            const Image& image = tile->images[i];
+            for (int y = 0; y < image.Height(); ++y) {
+                for (int x = 0; x < image.Width(); ++x) {
+                    if (image.At(x, y).a == 0) continue;
+                    nearest =
+                        std::min(nearest, std::hypot((x + 0.5) / kScales[i] - middle, (y + 0.5) / kScales[i] - middle));
+                }
+            }
+        }
+    }
+    // A pixel reaches up to a layout pixel nearer than its centre.
+    const int radius = static_cast<int>(nearest) - 1 - kFilterReach;
+    return radius >= kLeastClearMiddle ? radius : 0;
+}
+
 // Renders the frames of some drawings and packs them into as many pages as they need. All frames of a drawing share
 // a page, so that a sprite is drawn from one texture.
 class Atlas {
@@ -236,6 +264,7 @@ private:
                       {"pivot", drawing.pivot}, {"border", drawing.border}, {"frames", frames},
                       {"clips", clips}};
         if (HasSolidMiddle(drawing, shown)) entry["solidMiddle"] = true;
+        if (const int clear = ClearMiddle(drawing, shown); clear > 0) entry["clearMiddle"] = clear;
         return entry;
     }
 

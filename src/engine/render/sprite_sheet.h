@@ -36,6 +36,9 @@ struct SpriteSheet {
     Vec2 borderMax{0};
     // Whether the part between the margins is opaque in every frame, so that it may be drawn without blending.
     bool solidMiddle = false;
+    // The radius about the middle within which every frame is clear, with what filtering blends into it, or zero. An
+    // untrimmed frame is then drawn as a ring round it.
+    float clearMiddle = 0;
     std::vector<Frame> frames;
     std::vector<Clip> clips;
 };

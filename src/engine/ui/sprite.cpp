@@ -56,8 +56,11 @@ void Sprite::Draw(DrawContext& context) const {
     const PackedColor packed = Pack(shown, additive);
     const Texture& texture = *Sheet()->texture;
     const bool blends = !texture.opaque || packed[3] < 255;
+    const float hole = HoleIn(*frame);
     if (fill == Fill::Radial && fillAmount < 1) {
-        AddSector(context, *frame, packed);
+        AddSector(context, *frame, packed, fillStart, fillAmount, hole);
+    } else if (hole > 0 && fillAmount >= 1) {
+        AddSector(context, *frame, packed, 0, 1, hole);
     } else if (blends && packed[3] == 255 && HasLargeSolidMiddle()) {
         // Only the rim blends. The middle of a large panel then costs less, and the renderer need not draw what lies
         // under it at all.
@@ -76,6 +79,12 @@ bool Sprite::HasLargeSolidMiddle() const {
     const SpriteSheet& sheet = *Sheet();
     const Vec2 middle = size - sheet.borderMin - sheet.borderMax;
     return sheet.solidMiddle && middle.x >= kLeastSolidMiddle && middle.y >= kLeastSolidMiddle;
+}
+
+float Sprite::HoleIn(const SpriteSheet::Frame& frame) const {
+    const SpriteSheet& sheet = *Sheet();
+    const bool whole = frame.area == Rect{Vec2(0), sheet.size};
+    return whole && sheet.borderMin == Vec2(0) && sheet.borderMax == Vec2(0) ? sheet.clearMiddle : 0;
 }
 
 void Sprite::AddSlices(DrawContext& context, const SpriteSheet::Frame& frame, PackedColor packed, Slices slices) const {
@@ -103,22 +112,29 @@ void Sprite::AddSlices(DrawContext& context, const SpriteSheet::Frame& frame, Pa
     }
 }
 
-// A fan from the middle to the picture's edge, with a spoke at every corner and side that it sweeps past.
-void Sprite::AddSector(DrawContext& context, const SpriteSheet::Frame& frame, PackedColor packed) const {
+// A fan from the middle to the picture's edge, with a spoke at every corner and side that it sweeps past. Round a hole
+// the spokes are twice as many, and start from a polygon within it.
+void Sprite::AddSector(DrawContext& context, const SpriteSheet::Frame& frame, PackedColor packed, float from,
+                       float share, float hole) const {
     const ScreenPlane plane = context.PlaneOf(Object());
-    const auto vertexAt = [&](Vec2 share) {
-        return Vertex{plane.At(LocalRect().At(share)), UvAt(frame, share), packed};
+    const auto vertexAt = [&](Vec2 place) {
+        return Vertex{plane.At(LocalRect().At(place)), UvAt(frame, place), packed};
+    };
+    const auto directionAt = [](float degrees) {
+        return Vec2{std::sin(degrees * kDegToRad), std::cos(degrees * kDegToRad)};
     };
     const auto edgeAt = [&](float degrees) {
-        const Vec2 direction{std::sin(degrees * kDegToRad), std::cos(degrees * kDegToRad)};
+        const Vec2 direction = directionAt(degrees);
         return vertexAt(0.5f + 0.5f * direction / std::max(std::abs(direction.x), std::abs(direction.y)));
     };
-    const Vertex middle = vertexAt(Vec2(0.5f));
-    const float end = fillStart + fillAmount * 360;
-    float angle = fillStart;
-    for (int spoke = static_cast<int>(std::floor(fillStart / 45)) + 1; angle < end; ++spoke) {
-        const float next = std::min(static_cast<float>(spoke) * 45, end);
-        context.vertices.insert(context.vertices.end(), {middle, edgeAt(angle), edgeAt(next), middle});
+    const Vec2 holeShare = hole / Sheet()->size;
+    const auto innerAt = [&](float degrees) { return vertexAt(0.5f + holeShare * directionAt(degrees)); };
+    const float step = hole > 0 ? 22.5f : 45;
+    const float end = from + share * 360;
+    float angle = from;
+    for (int spoke = static_cast<int>(std::floor(from / step)) + 1; angle < end; ++spoke) {
+        const float next = std::min(static_cast<float>(spoke) * step, end);
+        context.vertices.insert(context.vertices.end(), {innerAt(angle), edgeAt(angle), edgeAt(next), innerAt(next)});
         angle = next;
     }
 }

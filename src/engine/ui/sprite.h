@@ -31,8 +31,12 @@ public:
 private:
     enum class Slices { All, Rim, Middle };
     bool HasLargeSolidMiddle() const;
+    // The radius of the middle left out of this frame, or zero.
+    float HoleIn(const SpriteSheet::Frame& frame) const;
     void AddSlices(DrawContext& context, const SpriteSheet::Frame& frame, PackedColor packed, Slices slices) const;
-    void AddSector(DrawContext& context, const SpriteSheet::Frame& frame, PackedColor packed) const;
+    // `share` of a turn clockwise from `from` degrees past the top.
+    void AddSector(DrawContext& context, const SpriteSheet::Frame& frame, PackedColor packed, float from, float share,
+                   float hole) const;
 };
 
 // A bar that shows a value from 0 to 1.
