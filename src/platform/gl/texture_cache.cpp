@@ -4,8 +4,11 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -16,6 +19,16 @@ namespace {
 constexpr float kLargestScaleForSmallPictures = 1.1f;
 // Atlas frames lie four pixels apart, so deeper levels would mix neighbours.
 constexpr int kLastMipLevel = 2;
+// Filtered, a picture drawn at half its baked size or more has every texel read, and looks as it would from its
+// mipmaps; smaller, it would have texels skipped, and shimmer as it moves. A little is left for rounding.
+constexpr float kLeastScaleWithoutMipmaps = 0.49f;
+// Rows of a picture are decoded, and uploaded, about this many bytes at a time: enough for the C library to give the
+// memory of each band back to the system once it is uploaded, where smaller ones would stay with the thread that made
+// them.
+constexpr std::size_t kBandBytes = std::size_t{1} << 20;
+// The most of a picture that waits, decoded, for the main thread to upload it. When that is busy, as it is at the start
+// while it builds the shaders, the decoding waits for it rather than holding more.
+constexpr std::size_t kMostBytesWaiting = std::size_t{4} << 20;
 
 float BakedScale(bool large) {
     return large ? 1.5f : 1;
@@ -30,8 +43,13 @@ bool IsBackdrop(const Texture& texture) {
     return IsBaked(texture) && texture.size == kScreenSize;
 }
 
-bool HasMipmaps(const Texture& texture) {
+bool MayHaveMipmaps(const Texture& texture) {
     return !IsBackdrop(texture) && !texture.repeats;
+}
+
+// A repeating picture, such as the water's light, is small and may be grey: it comes whole, to be looked at first.
+bool ComesWhole(const Texture& texture) {
+    return texture.repeats && !IsBackdrop(texture);
 }
 
 // Left to itself, the C library keeps the megabytes that a picture has passed through, for each thread that decoded
@@ -55,12 +73,12 @@ GLuint NewBoundTexture(bool repeats) {
 }
 
 // Not BGRA: that takes a faster path through Mesa 22's software renderer, which gets the colours wrong.
-void UploadRgba(int level, PixelSize size, const void* pixels) {
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+void UploadRgba(PixelSize size, const void* pixels) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 void UploadColor(Picture::Pixel color) {
-    UploadRgba(0, {1, 1}, color.data());
+    UploadRgba({1, 1}, color.data());
 }
 
 // `alpha` is GL_RED for coverage, or GL_ONE for a grey picture.
@@ -89,13 +107,106 @@ void UploadOwnPixels(const Texture& texture) {
         texture.pixels.size() < static_cast<std::size_t>(size.x) * size.y * texture.channels) {
         UploadColor({});
     } else if (texture.channels == 4) {
-        UploadRgba(0, size, texture.pixels.data());
+        UploadRgba(size, texture.pixels.data());
     } else {
         UploadOneChannel(size, texture.pixels.data(), GL_RED);
     }
 }
 
+using TakeBand = std::function<bool(PixelSize whole, Picture band)>;
+
+// Decodes a picture and hands it on a band of rows at a time, premultiplied unless it is opaque; false when it cannot
+// be read whole, or when what takes it stops.
+bool DecodeInBands(std::unique_ptr<std::istream> file, bool opaque, bool whole, const TakeBand& take) {
+    PngReader reader(std::move(file));
+    const PixelSize size = reader.Size();
+    if (size.x <= 0) return false;
+    const int rows = whole || reader.Interlaced()
+                         ? size.y
+                         : std::max(1, static_cast<int>(kBandBytes / (sizeof(Picture::Pixel) * size.x)));
+    while (reader.RowsLeft() > 0) {
+        Picture band({size.x, std::min(rows, reader.RowsLeft())});
+        if (!reader.Read(band)) return false;
+        if (!opaque) band.Premultiply();
+        if (!take(size, std::move(band))) return false;
+    }
+    return true;
+}
+
+std::size_t BytesOf(const Picture& picture) {
+    return picture.pixels.size() * sizeof(Picture::Pixel);
+}
+
 }  // namespace
+
+// A picture decoded on a thread of its own, in bands that wait for the main thread to take them.
+class TextureCache::Delivery {
+public:
+    struct Parcel {
+        PixelSize whole{0};
+        std::vector<Picture> bands;
+        // When the last band is among these, or none will come.
+        bool done = false;
+        bool read = false;
+    };
+
+    // The work keeps nothing of the texture, which may be gone before it ends.
+    Delivery(Files& files, std::string file, bool opaque, bool whole)
+        : work_(std::async(std::launch::async, [this, &files, file = std::move(file), opaque, whole] {
+              const bool read = DecodeInBands(files.Open(file), opaque, whole, [this](PixelSize size, Picture band) {
+                  return Hold(size, std::move(band));
+              });
+              const std::lock_guard lock(mutex_);
+              done_ = true;
+              read_ = read;
+              changed_.notify_all();
+          })) {}
+
+    // Stops the work at its next band, and waits for it.
+    ~Delivery() {
+        {
+            const std::lock_guard lock(mutex_);
+            abandoned_ = true;
+        }
+        changed_.notify_all();
+    }
+
+    Delivery(const Delivery&) = delete;
+    Delivery& operator=(const Delivery&) = delete;
+
+    // What has come since the last time; when it `waits`, at least a band, or the end.
+    Parcel Collect(bool waits) {
+        std::unique_lock lock(mutex_);
+        if (waits) changed_.wait(lock, [&] { return done_ || !bands_.empty(); });
+        Parcel parcel{.whole = whole_, .bands = std::exchange(bands_, {}), .done = done_, .read = read_};
+        waitingBytes_ = 0;
+        changed_.notify_all();
+        return parcel;
+    }
+
+private:
+    bool Hold(PixelSize whole, Picture band) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return abandoned_ || waitingBytes_ < kMostBytesWaiting; });
+        if (abandoned_) return false;
+        whole_ = whole;
+        waitingBytes_ += BytesOf(band);
+        bands_.push_back(std::move(band));
+        changed_.notify_all();
+        return true;
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    PixelSize whole_{0};
+    std::vector<Picture> bands_;
+    std::size_t waitingBytes_ = 0;
+    bool done_ = false;
+    bool read_ = false;
+    bool abandoned_ = false;
+    // Last, so that it is waited for before the rest is destroyed.
+    std::future<void> work_;
+};
 
 TextureCache::TextureCache(Files& files) : files_(files), white_(NewBoundTexture(false)) {
     HaveLargeBlocksReturned();
@@ -135,19 +246,31 @@ void TextureCache::DropUnseenBackdrops() {
 // A decoded picture that waited beside the textures until it was first drawn would add to the peak of the memory.
 void TextureCache::UploadPreloaded() {
     for (auto& [texture, copy] : copies_) {
-        if (!copy.preloaded.valid() || copy.preloaded.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-            continue;
-        }
-        copy.name = NewBoundTexture(texture->repeats);
-        copy.revision = texture->revision;
-        UploadBaked(*texture, copy.preloaded.get());
+        if (copy.delivery) Receive(copy, false);
     }
 }
 
 void TextureCache::Preload(const Texture& texture, float pixelScale) {
     DropStale(pixelScale);
     if (!IsBaked(texture) || copies_.contains(&texture)) return;
-    copies_[&texture] = {.source = texture, .preloaded = Decode(texture, std::launch::async)};
+    Copy& copy = copies_[&texture];
+    copy.source = texture;
+    copy.revision = texture.revision;
+    copy.delivery = std::make_unique<Delivery>(files_, FileOf(texture), texture.opaque, ComesWhole(texture));
+}
+
+void TextureCache::Receive(Copy& copy, bool waitsForAll) {
+    const Texture& texture = *copy.source;
+    for (;;) {
+        Delivery::Parcel parcel = copy.delivery->Collect(waitsForAll);
+        for (Picture& band : parcel.bands) UploadBand(copy, texture, parcel.whole, std::move(band));
+        if (parcel.done) {
+            copy.delivery.reset();
+            if (!parcel.read) UploadNothing(copy, texture);
+            return;
+        }
+        if (!waitsForAll) return;
+    }
 }
 
 void TextureCache::Bind(const Texture* texture) {
@@ -156,20 +279,82 @@ void TextureCache::Bind(const Texture* texture) {
         return;
     }
     Copy& copy = copies_[texture];
+    if (!copy.source) copy.source = texture;
+    copy.lastUsed = frame_;
+    if (copy.delivery) Receive(copy, true);
     const bool isNew = copy.name == 0;
     if (isNew) {
-        copy.source = texture;
         copy.name = NewBoundTexture(texture->repeats);
     } else {
         glBindTexture(GL_TEXTURE_2D, copy.name);
     }
-    copy.lastUsed = frame_;
     if (std::exchange(copy.revision, texture->revision) == texture->revision && !isNew) return;
     if (!IsBaked(*texture)) return UploadOwnPixels(*texture);
 
     if (IsBackdrop(*texture)) DropUnseenBackdrops();
-    UploadBaked(*texture,
-                copy.preloaded.valid() ? copy.preloaded.get() : Decode(*texture, std::launch::deferred).get());
+    copy.rowsUploaded = 0;
+    const TakeBand upload = [&](PixelSize whole, Picture band) {
+        UploadBand(copy, *texture, whole, std::move(band));
+        return true;
+    };
+    if (!DecodeInBands(files_.Open(FileOf(*texture)), texture->opaque, ComesWhole(*texture), upload)) {
+        UploadNothing(copy, *texture);
+    }
+}
+
+void TextureCache::UploadBand(Copy& copy, const Texture& texture, PixelSize whole, Picture band) {
+    if (copy.name == 0) {
+        copy.name = NewBoundTexture(texture.repeats);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, copy.name);
+    }
+    if (copy.rowsUploaded == 0) {
+        // One level, which is all that the software renderer then makes room for, until the picture is drawn shrunk.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        copy.lacksMipmaps = MayHaveMipmaps(texture);
+        if (band.size.y == whole.y) {
+            copy.rowsUploaded = whole.y;
+            const std::vector<std::uint8_t> grey = copy.lacksMipmaps ? std::vector<std::uint8_t>() : GreyOf(band);
+            return grey.empty() ? UploadRgba(whole, band.pixels.data()) : UploadOneChannel(whole, grey.data(), GL_ONE);
+        }
+        UploadRgba(whole, nullptr);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, copy.rowsUploaded, band.size.x, band.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    band.pixels.data());
+    copy.rowsUploaded += band.size.y;
+}
+
+void TextureCache::UploadNothing(Copy& copy, const Texture& texture) {
+    Log::Error("Missing or unreadable picture: {}", FileOf(texture));
+    if (copy.name == 0) {
+        copy.name = NewBoundTexture(texture.repeats);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, copy.name);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    UploadColor({});
+    copy.rowsUploaded = 0;
+    copy.lacksMipmaps = false;
+}
+
+bool TextureCache::LacksMipmaps(const Texture* texture) const {
+    const auto found = copies_.find(texture);
+    return found != copies_.end() && found->second.lacksMipmaps;
+}
+
+void TextureCache::DrawnAt(const Texture* texture, float pixelsPerUnit) {
+    const auto found = copies_.find(texture);
+    if (found == copies_.end() || !found->second.lacksMipmaps ||
+        pixelsPerUnit >= kLeastScaleWithoutMipmaps * BakedScale(usesLargePictures_)) {
+        return;
+    }
+    found->second.lacksMipmaps = false;
+    glBindTexture(GL_TEXTURE_2D, found->second.name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipLevel);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
 bool TextureCache::DrawsOneToOne(float pixelScale) const {
@@ -179,39 +364,6 @@ bool TextureCache::DrawsOneToOne(float pixelScale) const {
 
 std::string TextureCache::FileOf(const Texture& texture) const {
     return texture.path + (usesLargePictures_ ? "@1.5.png" : "@1.png");
-}
-
-// The work keeps nothing of the texture, which may be gone before it ends.
-std::future<TextureCache::Decoded> TextureCache::Decode(const Texture& texture, std::launch when) const {
-    const int lastLevel = HasMipmaps(texture) ? kLastMipLevel : 0;
-    return std::async(when, [&files = files_, file = FileOf(texture), opaque = texture.opaque, lastLevel] {
-        Decoded decoded;
-        std::optional<Picture> picture = Picture::FromPng(files.Read(file).value_or(""));
-        if (!picture) return decoded;
-        decoded.size = picture->size;
-        if (lastLevel == 0) decoded.grey = GreyOf(*picture);
-        if (!decoded.grey.empty()) return decoded;
-        if (!opaque) picture->Premultiply();
-        decoded.levels.push_back(std::move(*picture));
-        while (std::ssize(decoded.levels) <= lastLevel) decoded.levels.push_back(decoded.levels.back().Halved());
-        return decoded;
-    });
-}
-
-void TextureCache::UploadBaked(const Texture& texture, Decoded decoded) const {
-    if (decoded.IsEmpty()) {
-        Log::Error("Missing or unreadable picture: {}", FileOf(texture));
-        return UploadColor({});
-    }
-    if (!decoded.grey.empty()) return UploadOneChannel(decoded.size, decoded.grey.data(), GL_ONE);
-    if (decoded.levels.size() > 1) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipLevel);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    }
-    for (int level = 0; Picture & picture : decoded.levels) {
-        UploadRgba(level++, picture.size, picture.pixels.data());
-        picture = {};
-    }
 }
 
 }  // namespace sb

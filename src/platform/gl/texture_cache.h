@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <future>
+#include <memory>
 #include <unordered_map>
 
 #include "engine/devices/files.h"
@@ -12,6 +12,8 @@
 namespace sb {
 
 // The GL copies of the engine's textures: made on first use, premultiplied, and dropped when they are of no more use.
+// A baked picture is decoded and uploaded a band of rows at a time, so that it is never held whole beside its texture,
+// and is given mipmaps only once it is drawn shrunk enough to choose them.
 class TextureCache {
 public:
     explicit TextureCache(Files& files);
@@ -21,44 +23,47 @@ public:
 
     // Drops what has been destroyed, and what was baked for another size of window; uploads what has been preloaded.
     void BeginFrame(float pixelScale);
-    // Has a baked picture decoded on a thread of its own, and uploaded in the first frame after. A Bind before that
-    // waits for it.
+    // Has a baked picture decoded on a thread of its own, and uploaded as it comes, in the frames that follow. A Bind
+    // before it has all come waits for the rest.
     void Preload(const Texture& texture, float pixelScale);
     // Binds to the active texture unit. None is white; a picture that cannot be loaded is logged and draws nothing.
     // A new backdrop takes the place of those that this frame has not drawn.
     void Bind(const Texture* texture);
     // Whether a baked picture drawn at its own size lies texel on pixel.
     bool DrawsOneToOne(float pixelScale) const;
+    // Whether the texture has been bound, might be drawn shrunk, and has no mipmaps yet.
+    bool LacksMipmaps(const Texture* texture) const;
+    // Gives a texture that LacksMipmaps its mipmaps when it is drawn with as few as `pixelsPerUnit` pixels of the
+    // window to each unit of its size, and that shrinks it enough for the renderer to choose them.
+    void DrawnAt(const Texture* texture, float pixelsPerUnit);
 
 private:
-    // A picture and its mipmaps, or nothing for one that cannot be read. A grey and opaque picture without mipmaps is
-    // kept in one channel, `grey`.
-    struct Decoded {
-        std::vector<Picture> levels;
-        PixelSize size{0};
-        std::vector<std::uint8_t> grey;
-
-        bool IsEmpty() const { return levels.empty() && grey.empty(); }
-    };
+    class Delivery;
 
     struct Copy {
         Ref<const Texture> source;
-        // Zero until it is first bound.
+        // Zero until its first rows are uploaded.
         unsigned name = 0;
         int revision = 0;
         std::int64_t lastUsed = 0;
-        std::future<Decoded> preloaded;
+        int rowsUploaded = 0;
+        bool lacksMipmaps = false;
+        // A preloaded picture on its way, until its last row is uploaded.
+        std::unique_ptr<Delivery> delivery;
     };
 
     void DropIf(const std::function<bool(const Copy&)>& isUseless);
     void DropStale(float pixelScale);
     void DropUnseenBackdrops();
-    // Uploads and frees each picture that has been decoded.
+    // Uploads what each preloaded picture has brought so far.
     void UploadPreloaded();
+    // Uploads what has come of a preloaded picture, or all of it.
+    void Receive(Copy& copy, bool waitsForAll);
+    // Uploads a band of rows below those uploaded before; binds the copy, and makes it when it is the first.
+    void UploadBand(Copy& copy, const Texture& texture, PixelSize whole, Picture band);
+    // For a picture that cannot be read: logged, it draws nothing.
+    void UploadNothing(Copy& copy, const Texture& texture);
     std::string FileOf(const Texture& texture) const;
-    std::future<Decoded> Decode(const Texture& texture, std::launch when) const;
-    // Frees each level once it has been uploaded.
-    void UploadBaked(const Texture& texture, Decoded decoded) const;
 
     Files& files_;
     std::unordered_map<const Texture*, Copy> copies_;
