@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
@@ -217,8 +219,8 @@ TEST_F(Renderer, DrawsAPictureOfManyBandsWholeWhetherPreloadedOrNot) {
     }
 }
 
-// Drawn at its own size, a picture has no mipmaps made; shrunk to a quarter, it is drawn from them, or it would show
-// only the texels that its pixels happen to fall between.
+// Drawn at its own size, a picture has no mipmaps made. Shrunk to a quarter, it has them made on another thread, and is
+// drawn from them once they have come; until then it shows only the texels that its pixels happen to fall between.
 TEST_F(Renderer, GivesAPictureMipmapsOnceItIsDrawnShrunk) {
     OffscreenDisplay display(files, {256, 144});
     Picture lines({256, 256});
@@ -229,26 +231,30 @@ TEST_F(Renderer, GivesAPictureMipmapsOnceItIsDrawnShrunk) {
     texture.path = "lines";
     texture.size = {256, 256};
     texture.opaque = true;
-    const auto corner = [&](Vec2 at, Vec2 uv) { return Vertex{at, uv}; };
-    // Texel on pixel, then a quarter of the size.
-    for (const float side : {256.0f * 5, 256.0f * 5 / 4}) {
+    const auto draw = [&](float side) {
+        const auto corner = [&](Vec2 at, Vec2 uv) { return Vertex{at, uv}; };
         list.AddQuads({.texture = &texture},
                       std::array{corner({0, 720 - side}, {0, 1}), corner({side, 720 - side}, {1, 1}),
                                  corner({side, 720}, {1, 0}), corner({0, 720}, {0, 0})});
         const Picture seen = display.Capture(list);
         list.Clear({0, 0, 1, 1});
-        if (side == 256.0f * 5) {
-            EXPECT_THAT(seen.At(0, 20), IsAbout(255, 255, 255));
-            EXPECT_THAT(seen.At(1, 20), IsAbout(0, 0, 0));
-        } else {
-            EXPECT_NEAR(seen.At(20, 20)[0], 64, 10);
-            EXPECT_NEAR(seen.At(21, 20)[0], 64, 10);
-        }
+        return seen;
+    };
+    // Texel on pixel.
+    const Picture whole = draw(256 * 5);
+    EXPECT_THAT(whole.At(0, 20), IsAbout(255, 255, 255));
+    EXPECT_THAT(whole.At(1, 20), IsAbout(0, 0, 0));
+
+    Picture shrunk = draw(256 * 5 / 4);
+    EXPECT_THAT(shrunk.At(20, 20), IsAbout(0, 0, 0));
+    for (int frame = 0; frame < 500 && shrunk.At(20, 20)[0] == 0; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        shrunk = draw(256 * 5 / 4);
     }
+    EXPECT_NEAR(shrunk.At(20, 20)[0], 64, 10);
+    EXPECT_NEAR(shrunk.At(21, 20)[0], 64, 10);
 }
 
-// Baked for the window's size, the sea bed lies texel on pixel: it is read as it is under still water, and filtered
-// where the water bends it by part of a pixel, or its edges would step a whole pixel at a time.
 TEST_F(Renderer, WaterFiltersTheSeaBedWhereItBendsItAndReadsItAsItIsWhereItIsStill) {
     OffscreenDisplay display(files, PixelSize(kScreenSize));
     Picture stripes{PixelSize(kScreenSize)};

@@ -125,6 +125,26 @@ void Picture::Premultiply() {
     }
 }
 
+Picture Picture::Halved() const {
+    Picture half(glm::max(size / 2, 1));
+    const int right = size.x > 1 ? 1 : 0;
+    const int down = size.y > 1 ? 1 : 0;
+    for (int y = 0; y < half.size.y; ++y) {
+        const Pixel* upper = &At(0, 2 * y);
+        const Pixel* lower = &At(0, 2 * y + down);
+        for (int x = 0; x < half.size.x; ++x) {
+            const int left = 2 * x;
+            Pixel mean;
+            for (int c = 0; c < 4; ++c) {
+                const int sum = upper[left][c] + upper[left + right][c] + lower[left][c] + lower[left + right][c];
+                mean[c] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+            half.At(x, y) = mean;
+        }
+    }
+    return half;
+}
+
 void Picture::FlipVertically() {
     for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(&At(0, y), &At(0, y) + size.x, &At(0, size.y - 1 - y));
 }

@@ -29,6 +29,8 @@ struct Picture {
 
     void Premultiply();
     void FlipVertically();
+    // The next mipmap level: each pixel the mean of four, an odd last row or column left out.
+    Picture Halved() const;
 
     PixelSize size{0};
     std::vector<Pixel> pixels;

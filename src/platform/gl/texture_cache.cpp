@@ -26,8 +26,8 @@ constexpr float kLeastScaleWithoutMipmaps = 0.49f;
 // memory of each band back to the system once it is uploaded, where smaller ones would stay with the thread that made
 // them.
 constexpr std::size_t kBandBytes = std::size_t{1} << 20;
-// The most of a picture that waits, decoded, for the main thread to upload it. When that is busy, as it is at the start
-// while it builds the shaders, the decoding waits for it rather than holding more.
+// The most of the pictures on their way that waits, decoded, for the main thread to upload it. When that is busy, as it
+// is at the start while it builds the shaders, the decoding waits for it rather than holding more.
 constexpr std::size_t kMostBytesWaiting = std::size_t{4} << 20;
 
 float BakedScale(bool large) {
@@ -73,12 +73,19 @@ GLuint NewBoundTexture(bool repeats) {
 }
 
 // Not BGRA: that takes a faster path through Mesa 22's software renderer, which gets the colours wrong.
-void UploadRgba(PixelSize size, const void* pixels) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+void UploadRgba(PixelSize size, const void* pixels, int level = 0) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 void UploadColor(Picture::Pixel color) {
     UploadRgba({1, 1}, color.data());
+}
+
+// A picture that may have mipmaps is always sampled as one that has them, from as many levels as have come: the
+// software renderer builds its shaders anew for each way of sampling, at a cost of a tenth of a second each.
+void DrawFromLevels(bool mayHaveMipmaps, int last) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, last);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mayHaveMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
 // `alpha` is GL_RED for coverage, or GL_ONE for a grey picture.
@@ -113,102 +120,140 @@ void UploadOwnPixels(const Texture& texture) {
     }
 }
 
-using TakeBand = std::function<bool(PixelSize whole, Picture band)>;
+// What to decode of a picture, and how.
+struct Reading {
+    bool opaque = false;
+    // In one band, for a picture that must be seen whole before it is uploaded.
+    bool whole = false;
+    int firstLevel = 0;
+    int lastLevel = 0;
+};
 
-// Decodes a picture and hands it on a band of rows at a time, premultiplied unless it is opaque; false when it cannot
-// be read whole, or when what takes it stops.
-bool DecodeInBands(std::unique_ptr<std::istream> file, bool opaque, bool whole, const TakeBand& take) {
+using TakeBand = std::function<bool(PixelSize whole, Band band)>;
+
+// The next mipmap level of one of the bands of a picture. The rows of all bands but the last are a multiple of four,
+// and a level's size rounds down, so the odd row of the last band is left out, unless it is the only one.
+Picture HalvedBand(const Picture& band, bool isTheOnlyBand) {
+    if (isTheOnlyBand || band.size.y % 2 == 0) return band.Halved();
+    if (band.size.y == 1) return {};
+    Picture even({band.size.x, band.size.y - 1});
+    std::copy_n(band.pixels.begin(), even.pixels.size(), even.pixels.begin());
+    return even.Halved();
+}
+
+// Decodes a picture and hands on its levels a band of rows at a time, premultiplied unless it is opaque; false when it
+// cannot be read whole, or when what takes it stops.
+bool DecodeInBands(std::unique_ptr<std::istream> file, const Reading& reading, const TakeBand& take) {
     PngReader reader(std::move(file));
     const PixelSize size = reader.Size();
     if (size.x <= 0) return false;
-    const int rows = whole || reader.Interlaced()
+    constexpr int kRowsInStep = 1 << kLastMipLevel;
+    const int rows = reading.whole || reader.Interlaced()
                          ? size.y
-                         : std::max(1, static_cast<int>(kBandBytes / (sizeof(Picture::Pixel) * size.x)));
+                         : std::max(kRowsInStep, static_cast<int>(kBandBytes / (sizeof(Picture::Pixel) * size.x)) /
+                                                     kRowsInStep * kRowsInStep);
     while (reader.RowsLeft() > 0) {
         Picture band({size.x, std::min(rows, reader.RowsLeft())});
         if (!reader.Read(band)) return false;
-        if (!opaque) band.Premultiply();
-        if (!take(size, std::move(band))) return false;
+        if (!reading.opaque) band.Premultiply();
+        const bool isTheOnlyBand = band.size.y == size.y;
+        for (int level = 0; level <= reading.lastLevel && !band.pixels.empty(); ++level) {
+            Picture next = level < reading.lastLevel ? HalvedBand(band, isTheOnlyBand) : Picture();
+            if (level >= reading.firstLevel && !take(size, {.level = level, .pixels = std::move(band)})) return false;
+            band = std::move(next);
+        }
     }
     return true;
 }
 
-std::size_t BytesOf(const Picture& picture) {
-    return picture.pixels.size() * sizeof(Picture::Pixel);
+std::size_t BytesOf(const Band& band) {
+    return band.pixels.pixels.size() * sizeof(Picture::Pixel);
 }
 
 }  // namespace
+
+// What waits of all the pictures on their way, under one lock.
+struct TextureCache::Waiting {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::size_t bytes = 0;
+};
 
 // A picture decoded on a thread of its own, in bands that wait for the main thread to take them.
 class TextureCache::Delivery {
 public:
     struct Parcel {
         PixelSize whole{0};
-        std::vector<Picture> bands;
+        std::vector<Band> bands;
         // When the last band is among these, or none will come.
         bool done = false;
         bool read = false;
     };
 
     // The work keeps nothing of the texture, which may be gone before it ends.
-    Delivery(Files& files, std::string file, bool opaque, bool whole)
-        : work_(std::async(std::launch::async, [this, &files, file = std::move(file), opaque, whole] {
-              const bool read = DecodeInBands(files.Open(file), opaque, whole, [this](PixelSize size, Picture band) {
-                  return Hold(size, std::move(band));
-              });
-              const std::lock_guard lock(mutex_);
+    Delivery(Waiting& waiting, Files& files, std::string file, const Reading& reading)
+        : waiting_(waiting), work_(std::async(std::launch::async, [this, &files, file = std::move(file), reading] {
+              const bool read = DecodeInBands(
+                  files.Open(file), reading, [this](PixelSize size, Band band) { return Hold(size, std::move(band)); });
+              const std::lock_guard lock(waiting_.mutex);
               done_ = true;
               read_ = read;
-              changed_.notify_all();
+              waiting_.changed.notify_all();
           })) {}
 
     // Stops the work at its next band, and waits for it.
     ~Delivery() {
-        {
-            const std::lock_guard lock(mutex_);
-            abandoned_ = true;
-        }
-        changed_.notify_all();
+        const std::lock_guard lock(waiting_.mutex);
+        abandoned_ = true;
+        waiting_.bytes -= std::exchange(bytes_, 0);
+        waiting_.changed.notify_all();
     }
 
     Delivery(const Delivery&) = delete;
     Delivery& operator=(const Delivery&) = delete;
 
-    // What has come since the last time; when it `waits`, at least a band, or the end.
+    // What has come since the last time; when it `waits`, at least a band, or the end. One that is waited for comes
+    // without waiting for the others to be taken.
     Parcel Collect(bool waits) {
-        std::unique_lock lock(mutex_);
-        if (waits) changed_.wait(lock, [&] { return done_ || !bands_.empty(); });
+        std::unique_lock lock(waiting_.mutex);
+        if (waits) {
+            urgent_ = true;
+            waiting_.changed.notify_all();
+            waiting_.changed.wait(lock, [&] { return done_ || !bands_.empty(); });
+        }
         Parcel parcel{.whole = whole_, .bands = std::exchange(bands_, {}), .done = done_, .read = read_};
-        waitingBytes_ = 0;
-        changed_.notify_all();
+        waiting_.bytes -= std::exchange(bytes_, 0);
+        waiting_.changed.notify_all();
         return parcel;
     }
 
 private:
-    bool Hold(PixelSize whole, Picture band) {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return abandoned_ || waitingBytes_ < kMostBytesWaiting; });
+    bool Hold(PixelSize whole, Band band) {
+        std::unique_lock lock(waiting_.mutex);
+        waiting_.changed.wait(lock, [&] { return abandoned_ || urgent_ || waiting_.bytes < kMostBytesWaiting; });
         if (abandoned_) return false;
         whole_ = whole;
-        waitingBytes_ += BytesOf(band);
+        bytes_ += BytesOf(band);
+        waiting_.bytes += BytesOf(band);
         bands_.push_back(std::move(band));
-        changed_.notify_all();
+        waiting_.changed.notify_all();
         return true;
     }
 
-    std::mutex mutex_;
-    std::condition_variable changed_;
+    Waiting& waiting_;
     PixelSize whole_{0};
-    std::vector<Picture> bands_;
-    std::size_t waitingBytes_ = 0;
+    std::vector<Band> bands_;
+    std::size_t bytes_ = 0;
     bool done_ = false;
     bool read_ = false;
+    bool urgent_ = false;
     bool abandoned_ = false;
     // Last, so that it is waited for before the rest is destroyed.
     std::future<void> work_;
 };
 
-TextureCache::TextureCache(Files& files) : files_(files), white_(NewBoundTexture(false)) {
+TextureCache::TextureCache(Files& files)
+    : files_(files), waiting_(std::make_unique<Waiting>()), white_(NewBoundTexture(false)) {
     HaveLargeBlocksReturned();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     UploadColor({255, 255, 255, 255});
@@ -246,7 +291,8 @@ void TextureCache::DropUnseenBackdrops() {
 // A decoded picture that waited beside the textures until it was first drawn would add to the peak of the memory.
 void TextureCache::UploadPreloaded() {
     for (auto& [texture, copy] : copies_) {
-        if (copy.delivery) Receive(copy, false);
+        if (copy.delivery) Receive(copy, copy.delivery, false);
+        if (copy.mipmaps) Receive(copy, copy.mipmaps, false);
     }
 }
 
@@ -256,17 +302,24 @@ void TextureCache::Preload(const Texture& texture, float pixelScale) {
     Copy& copy = copies_[&texture];
     copy.source = texture;
     copy.revision = texture.revision;
-    copy.delivery = std::make_unique<Delivery>(files_, FileOf(texture), texture.opaque, ComesWhole(texture));
+    copy.delivery =
+        std::make_unique<Delivery>(*waiting_, files_, FileOf(texture), Reading{texture.opaque, ComesWhole(texture)});
 }
 
-void TextureCache::Receive(Copy& copy, bool waitsForAll) {
+void TextureCache::Receive(Copy& copy, std::unique_ptr<Delivery>& delivery, bool waitsForAll) {
     const Texture& texture = *copy.source;
     for (;;) {
-        Delivery::Parcel parcel = copy.delivery->Collect(waitsForAll);
-        for (Picture& band : parcel.bands) UploadBand(copy, texture, parcel.whole, std::move(band));
+        Delivery::Parcel parcel = delivery->Collect(waitsForAll);
+        for (Band& band : parcel.bands) UploadBand(copy, texture, parcel.whole, std::move(band));
         if (parcel.done) {
-            copy.delivery.reset();
-            if (!parcel.read) UploadNothing(copy, texture);
+            const bool isPicture = &delivery == &copy.delivery;
+            delivery.reset();
+            if (!parcel.read && isPicture) UploadNothing(copy, texture);
+            // Mipmaps that cannot be made leave the picture as it is.
+            if (parcel.read && !isPicture) {
+                glBindTexture(GL_TEXTURE_2D, copy.name);
+                DrawFromLevels(true, kLastMipLevel);
+            }
             return;
         }
         if (!waitsForAll) return;
@@ -281,7 +334,7 @@ void TextureCache::Bind(const Texture* texture) {
     Copy& copy = copies_[texture];
     if (!copy.source) copy.source = texture;
     copy.lastUsed = frame_;
-    if (copy.delivery) Receive(copy, true);
+    if (copy.delivery) Receive(copy, copy.delivery, true);
     const bool isNew = copy.name == 0;
     if (isNew) {
         copy.name = NewBoundTexture(texture->repeats);
@@ -292,37 +345,42 @@ void TextureCache::Bind(const Texture* texture) {
     if (!IsBaked(*texture)) return UploadOwnPixels(*texture);
 
     if (IsBackdrop(*texture)) DropUnseenBackdrops();
-    copy.rowsUploaded = 0;
-    const TakeBand upload = [&](PixelSize whole, Picture band) {
+    copy.rowsUploaded = {};
+    const TakeBand upload = [&](PixelSize whole, Band band) {
         UploadBand(copy, *texture, whole, std::move(band));
         return true;
     };
-    if (!DecodeInBands(files_.Open(FileOf(*texture)), texture->opaque, ComesWhole(*texture), upload)) {
+    if (!DecodeInBands(files_.Open(FileOf(*texture)), {texture->opaque, ComesWhole(*texture)}, upload)) {
         UploadNothing(copy, *texture);
     }
 }
 
-void TextureCache::UploadBand(Copy& copy, const Texture& texture, PixelSize whole, Picture band) {
+void TextureCache::UploadBand(Copy& copy, const Texture& texture, PixelSize whole, Band band) {
     if (copy.name == 0) {
         copy.name = NewBoundTexture(texture.repeats);
     } else {
         glBindTexture(GL_TEXTURE_2D, copy.name);
     }
-    if (copy.rowsUploaded == 0) {
+    const PixelSize size = glm::max(whole / (1 << band.level), 1);
+    const Picture& pixels = band.pixels;
+    int& rows = copy.rowsUploaded.at(band.level);
+    if (band.level == 0 && rows == 0) {
         // One level, which is all that the software renderer then makes room for, until the picture is drawn shrunk.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        copy.rowsUploaded = {};
+        copy.mipmaps.reset();
         copy.lacksMipmaps = MayHaveMipmaps(texture);
-        if (band.size.y == whole.y) {
-            copy.rowsUploaded = whole.y;
-            const std::vector<std::uint8_t> grey = copy.lacksMipmaps ? std::vector<std::uint8_t>() : GreyOf(band);
-            return grey.empty() ? UploadRgba(whole, band.pixels.data()) : UploadOneChannel(whole, grey.data(), GL_ONE);
+        DrawFromLevels(copy.lacksMipmaps, 0);
+        if (pixels.size.y == whole.y) {
+            rows = whole.y;
+            const std::vector<std::uint8_t> grey = copy.lacksMipmaps ? std::vector<std::uint8_t>() : GreyOf(pixels);
+            return grey.empty() ? UploadRgba(whole, pixels.pixels.data())
+                                : UploadOneChannel(whole, grey.data(), GL_ONE);
         }
-        UploadRgba(whole, nullptr);
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, copy.rowsUploaded, band.size.x, band.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                    band.pixels.data());
-    copy.rowsUploaded += band.size.y;
+    if (rows == 0) UploadRgba(size, nullptr, band.level);
+    glTexSubImage2D(GL_TEXTURE_2D, band.level, 0, rows, pixels.size.x, pixels.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.pixels.data());
+    rows += pixels.size.y;
 }
 
 void TextureCache::UploadNothing(Copy& copy, const Texture& texture) {
@@ -332,11 +390,11 @@ void TextureCache::UploadNothing(Copy& copy, const Texture& texture) {
     } else {
         glBindTexture(GL_TEXTURE_2D, copy.name);
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    DrawFromLevels(false, 0);
     UploadColor({});
-    copy.rowsUploaded = 0;
+    copy.rowsUploaded = {};
     copy.lacksMipmaps = false;
+    copy.mipmaps.reset();
 }
 
 bool TextureCache::LacksMipmaps(const Texture* texture) const {
@@ -350,11 +408,11 @@ void TextureCache::DrawnAt(const Texture* texture, float pixelsPerUnit) {
         pixelsPerUnit >= kLeastScaleWithoutMipmaps * BakedScale(usesLargePictures_)) {
         return;
     }
-    found->second.lacksMipmaps = false;
-    glBindTexture(GL_TEXTURE_2D, found->second.name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipLevel);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    Copy& copy = found->second;
+    copy.lacksMipmaps = false;
+    copy.mipmaps =
+        std::make_unique<Delivery>(*waiting_, files_, FileOf(*texture),
+                                   Reading{.opaque = texture->opaque, .firstLevel = 1, .lastLevel = kLastMipLevel});
 }
 
 bool TextureCache::DrawsOneToOne(float pixelScale) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,9 +12,16 @@
 
 namespace sb {
 
+// Rows of one level of a picture, below those of the level that came before.
+struct Band {
+    int level = 0;
+    Picture pixels;
+};
+
 // The GL copies of the engine's textures: made on first use, premultiplied, and dropped when they are of no more use.
 // A baked picture is decoded and uploaded a band of rows at a time, so that it is never held whole beside its texture,
-// and is given mipmaps only once it is drawn shrunk enough to choose them.
+// and is given mipmaps only once it is drawn shrunk enough to need them: they are then made from it again, on another
+// thread, while it is drawn without.
 class TextureCache {
 public:
     explicit TextureCache(Files& files);
@@ -33,11 +41,12 @@ public:
     bool DrawsOneToOne(float pixelScale) const;
     // Whether the texture has been bound, might be drawn shrunk, and has no mipmaps yet.
     bool LacksMipmaps(const Texture* texture) const;
-    // Gives a texture that LacksMipmaps its mipmaps when it is drawn with as few as `pixelsPerUnit` pixels of the
-    // window to each unit of its size, and that shrinks it enough for the renderer to choose them.
+    // Has a texture that LacksMipmaps given its mipmaps, in the frames that follow, when it is drawn with as few as
+    // `pixelsPerUnit` pixels of the window to each unit of its size, and that shrinks it enough to need them.
     void DrawnAt(const Texture* texture, float pixelsPerUnit);
 
 private:
+    struct Waiting;
     class Delivery;
 
     struct Copy {
@@ -46,10 +55,13 @@ private:
         unsigned name = 0;
         int revision = 0;
         std::int64_t lastUsed = 0;
-        int rowsUploaded = 0;
+        // Of each level.
+        std::array<int, 3> rowsUploaded{};
         bool lacksMipmaps = false;
         // A preloaded picture on its way, until its last row is uploaded.
         std::unique_ptr<Delivery> delivery;
+        // Its mipmaps on their way.
+        std::unique_ptr<Delivery> mipmaps;
     };
 
     void DropIf(const std::function<bool(const Copy&)>& isUseless);
@@ -57,15 +69,18 @@ private:
     void DropUnseenBackdrops();
     // Uploads what each preloaded picture has brought so far.
     void UploadPreloaded();
-    // Uploads what has come of a preloaded picture, or all of it.
-    void Receive(Copy& copy, bool waitsForAll);
-    // Uploads a band of rows below those uploaded before; binds the copy, and makes it when it is the first.
-    void UploadBand(Copy& copy, const Texture& texture, PixelSize whole, Picture band);
+    // Uploads what has come of a preloaded picture or of its mipmaps, or, for the picture, all of it.
+    void Receive(Copy& copy, std::unique_ptr<Delivery>& delivery, bool waitsForAll);
+    // Uploads a band of rows below those of its level uploaded before; binds the copy, and makes it when it is the
+    // first. The first band of the picture starts it anew.
+    void UploadBand(Copy& copy, const Texture& texture, PixelSize whole, Band band);
     // For a picture that cannot be read: logged, it draws nothing.
     void UploadNothing(Copy& copy, const Texture& texture);
     std::string FileOf(const Texture& texture) const;
 
     Files& files_;
+    // Before the copies, which wait for what is on its way as they are destroyed.
+    std::unique_ptr<Waiting> waiting_;
     std::unordered_map<const Texture*, Copy> copies_;
     unsigned white_ = 0;
     bool usesLargePictures_ = false;
