@@ -94,9 +94,15 @@ GlRenderer::GlRenderer(Files& files) : textures_(files) {
     lightSampler_ = NewUnfilteredSampler();
     glBindSampler(1, lightSampler_);
     bedSampler_ = NewUnfilteredSampler();
+    glGenSamplers(1, &firstLevelSampler_);
+    glSamplerParameteri(firstLevelSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(firstLevelSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(firstLevelSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(firstLevelSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 GlRenderer::~GlRenderer() {
+    glDeleteSamplers(1, &firstLevelSampler_);
     glDeleteSamplers(1, &bedSampler_);
     glDeleteSamplers(1, &lightSampler_);
     glDeleteBuffers(1, &indexBuffer_);
@@ -113,9 +119,12 @@ void GlRenderer::Render(const DrawList& frame, const Letterbox& box) {
     std::size_t first = 0;
     for (const DrawList::Batch& batch : frame.Batches()) {
         Apply(batch.state, box);
+        // Sampling mipmaps costs the software renderer a third more for each pixel, even where it reads the first
+        // level only.
         const Texture* texture = batch.state.texture;
-        if (batch.state.shader != Shader::Water && textures_.LacksMipmaps(texture)) {
-            textures_.DrawnAt(texture, LeastPixelsPerUnit(batch, frame.Vertices(), texture->size, box.Scale()));
+        if (batch.state.shader != Shader::Water && textures_.MayHaveMipmaps(texture) &&
+            textures_.DrawnAt(texture, LeastPixelsPerUnit(batch, frame.Vertices(), texture->size, box.Scale()))) {
+            glBindSampler(0, firstLevelSampler_);
         }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
                        BufferOffset(first * sizeof(std::uint32_t)));

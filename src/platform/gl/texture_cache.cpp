@@ -22,6 +22,9 @@ constexpr int kLastMipLevel = 2;
 // Filtered, a picture drawn at half its baked size or more has every texel read, and looks as it would from its
 // mipmaps; smaller, it would have texels skipped, and shimmer as it moves. A little is left for rounding.
 constexpr float kLeastScaleWithoutMipmaps = 0.49f;
+// Drawn at more than 0.71 of its size, a picture with mipmaps is read from its first level only; a little more is asked
+// of the measure along the edges of what is drawn.
+constexpr float kLeastScaleOfTheFirstLevel = 0.75f;
 // Rows of a picture are decoded, and uploaded, about this many bytes at a time: enough for the C library to give the
 // memory of each band back to the system once it is uploaded, where smaller ones would stay with the thread that made
 // them.
@@ -43,7 +46,7 @@ bool IsBackdrop(const Texture& texture) {
     return IsBaked(texture) && texture.size == kScreenSize;
 }
 
-bool MayHaveMipmaps(const Texture& texture) {
+bool CanHaveMipmaps(const Texture& texture) {
     return !IsBackdrop(texture) && !texture.repeats;
 }
 
@@ -292,7 +295,7 @@ void TextureCache::DropUnseenBackdrops() {
 void TextureCache::UploadPreloaded() {
     for (auto& [texture, copy] : copies_) {
         if (copy.delivery) Receive(copy, copy.delivery, false);
-        if (copy.mipmaps) Receive(copy, copy.mipmaps, false);
+        if (copy.mipmapDelivery) Receive(copy, copy.mipmapDelivery, false);
     }
 }
 
@@ -319,6 +322,7 @@ void TextureCache::Receive(Copy& copy, std::unique_ptr<Delivery>& delivery, bool
             if (parcel.read && !isPicture) {
                 glBindTexture(GL_TEXTURE_2D, copy.name);
                 DrawFromLevels(true, kLastMipLevel);
+                copy.mipmaps = Copy::Mipmaps::Made;
             }
             return;
         }
@@ -367,12 +371,13 @@ void TextureCache::UploadBand(Copy& copy, const Texture& texture, PixelSize whol
     if (band.level == 0 && rows == 0) {
         // One level, which is all that the software renderer then makes room for, until the picture is drawn shrunk.
         copy.rowsUploaded = {};
-        copy.mipmaps.reset();
-        copy.lacksMipmaps = MayHaveMipmaps(texture);
-        DrawFromLevels(copy.lacksMipmaps, 0);
+        copy.mipmapDelivery.reset();
+        const bool mayHaveMipmaps = CanHaveMipmaps(texture);
+        copy.mipmaps = mayHaveMipmaps ? Copy::Mipmaps::Lacking : Copy::Mipmaps::Never;
+        DrawFromLevels(mayHaveMipmaps, 0);
         if (pixels.size.y == whole.y) {
             rows = whole.y;
-            const std::vector<std::uint8_t> grey = copy.lacksMipmaps ? std::vector<std::uint8_t>() : GreyOf(pixels);
+            const std::vector<std::uint8_t> grey = mayHaveMipmaps ? std::vector<std::uint8_t>() : GreyOf(pixels);
             return grey.empty() ? UploadRgba(whole, pixels.pixels.data())
                                 : UploadOneChannel(whole, grey.data(), GL_ONE);
         }
@@ -393,26 +398,27 @@ void TextureCache::UploadNothing(Copy& copy, const Texture& texture) {
     DrawFromLevels(false, 0);
     UploadColor({});
     copy.rowsUploaded = {};
-    copy.lacksMipmaps = false;
-    copy.mipmaps.reset();
+    copy.mipmaps = Copy::Mipmaps::Never;
+    copy.mipmapDelivery.reset();
 }
 
-bool TextureCache::LacksMipmaps(const Texture* texture) const {
+bool TextureCache::MayHaveMipmaps(const Texture* texture) const {
     const auto found = copies_.find(texture);
-    return found != copies_.end() && found->second.lacksMipmaps;
+    return found != copies_.end() && found->second.mipmaps != Copy::Mipmaps::Never;
 }
 
-void TextureCache::DrawnAt(const Texture* texture, float pixelsPerUnit) {
+bool TextureCache::DrawnAt(const Texture* texture, float pixelsPerUnit) {
     const auto found = copies_.find(texture);
-    if (found == copies_.end() || !found->second.lacksMipmaps ||
-        pixelsPerUnit >= kLeastScaleWithoutMipmaps * BakedScale(usesLargePictures_)) {
-        return;
-    }
+    if (found == copies_.end()) return true;
     Copy& copy = found->second;
-    copy.lacksMipmaps = false;
-    copy.mipmaps =
-        std::make_unique<Delivery>(*waiting_, files_, FileOf(*texture),
-                                   Reading{.opaque = texture->opaque, .firstLevel = 1, .lastLevel = kLastMipLevel});
+    const float scale = pixelsPerUnit / BakedScale(usesLargePictures_);
+    if (copy.mipmaps == Copy::Mipmaps::Lacking && scale < kLeastScaleWithoutMipmaps) {
+        copy.mipmaps = Copy::Mipmaps::Coming;
+        copy.mipmapDelivery =
+            std::make_unique<Delivery>(*waiting_, files_, FileOf(*texture),
+                                       Reading{.opaque = texture->opaque, .firstLevel = 1, .lastLevel = kLastMipLevel});
+    }
+    return copy.mipmaps != Copy::Mipmaps::Made || scale >= kLeastScaleOfTheFirstLevel;
 }
 
 bool TextureCache::DrawsOneToOne(float pixelScale) const {

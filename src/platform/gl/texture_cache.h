@@ -39,11 +39,12 @@ public:
     void Bind(const Texture* texture);
     // Whether a baked picture drawn at its own size lies texel on pixel.
     bool DrawsOneToOne(float pixelScale) const;
-    // Whether the texture has been bound, might be drawn shrunk, and has no mipmaps yet.
-    bool LacksMipmaps(const Texture* texture) const;
-    // Has a texture that LacksMipmaps given its mipmaps, in the frames that follow, when it is drawn with as few as
-    // `pixelsPerUnit` pixels of the window to each unit of its size, and that shrinks it enough to need them.
-    void DrawnAt(const Texture* texture, float pixelsPerUnit);
+    // Whether the texture has been bound and is a picture that may have mipmaps.
+    bool MayHaveMipmaps(const Texture* texture) const;
+    // For a texture that MayHaveMipmaps, drawn with as few as `pixelsPerUnit` pixels of the window to each unit of
+    // its size: has its mipmaps made, in the frames that follow, when that shrinks it enough to need them. Whether the
+    // draw would read its first level only, as it does until its mipmaps have come.
+    bool DrawnAt(const Texture* texture, float pixelsPerUnit);
 
 private:
     struct Waiting;
@@ -57,11 +58,11 @@ private:
         std::int64_t lastUsed = 0;
         // Of each level.
         std::array<int, 3> rowsUploaded{};
-        bool lacksMipmaps = false;
+        enum class Mipmaps { Never, Lacking, Coming, Made } mipmaps = Mipmaps::Never;
         // A preloaded picture on its way, until its last row is uploaded.
         std::unique_ptr<Delivery> delivery;
         // Its mipmaps on their way.
-        std::unique_ptr<Delivery> mipmaps;
+        std::unique_ptr<Delivery> mipmapDelivery;
     };
 
     void DropIf(const std::function<bool(const Copy&)>& isUseless);
