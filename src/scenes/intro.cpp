@@ -78,7 +78,7 @@ private:
         Preload({"white", "fish_clown"});
         co_await NextFrame();
         co_await NextFrame();
-        Preload({"sea_menu", "water_light", "title", "particle_bubble"});
+        Preload({"sea_menu", "water_light", "title", "particle_bubble", "fish_shark"});
     }
 
     static void Preload(std::initializer_list<const char*> sprites) {

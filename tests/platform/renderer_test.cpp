@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <fstream>
+#include <thread>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
 #include "platform/offscreen_display.h"
 #include "platform/storage/asset_files.h"
+#include "platform/storage/disk.h"
 #include "support/sandbox.h"
 
 namespace sb {
@@ -36,6 +41,20 @@ protected:
         Picture picture({8, 8});
         std::ranges::fill(picture.pixels, color);
         ASSERT_TRUE(picture.SavePng(folder.File(file)));
+    }
+
+    void WriteFile(const std::string& file, std::string_view content) {
+        std::ofstream(folder.File(file), std::ios::binary) << content;
+    }
+
+    // The checksum that each chunk of a PNG ends with.
+    static std::uint32_t Crc(std::string_view bytes) {
+        std::uint32_t crc = 0xffffffff;
+        for (const char byte : bytes) {
+            crc ^= static_cast<std::uint8_t>(byte);
+            for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (crc & 1 ? 0xedb88320 : 0);
+        }
+        return ~crc;
     }
 
     static void Paint(Texture& texture, std::vector<std::uint8_t> pixel) {
@@ -146,18 +165,96 @@ TEST_F(Renderer, DrawsAGreyPictureAsItIsWhetherOpaqueOrNot) {
     }
 }
 
-TEST_F(Renderer, AMissingPictureIsLoggedOnceAndDrawsNothing) {
+TEST_F(Renderer, AMissingOrDamagedPictureIsLoggedOnceAndDrawsNothing) {
     OffscreenDisplay display(files, {64, 36});
-    const test::LogCapture log;
-    texture.path = "gone";
-    Fill({.texture = &texture});
     display.Present(list);
-    EXPECT_THAT(Middle(display), IsAbout(0, 0, 255));
-    EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr("gone@1.png")));
+    Bake("whole@1.png", {255, 0, 0, 255});
+    const std::string whole = ReadWholeFile(folder.File("whole@1.png")).value();
+    // A header that asks for a picture of 100,000 by 100,000 pixels, its checksum made right.
+    std::string huge = whole.substr(0, 33);
+    for (const int at : {16, 20}) huge.replace(at, 4, std::string{'\0', '\x01', '\x86', '\xa0'});
+    const std::uint32_t sum = Crc(std::string_view(huge).substr(12, 17));
+    huge.replace(29, 4,
+                 {static_cast<char>(sum >> 24), static_cast<char>(sum >> 16), static_cast<char>(sum >> 8),
+                  static_cast<char>(sum)});
+    WriteFile("cut@1.png", whole.substr(0, whole.size() / 2));
+    WriteFile("huge@1.png", huge + whole.substr(33));
+    WriteFile("text@1.png", "not a picture");
+
+    for (const bool preloaded : {false, true}) {
+        for (const char* name : {"gone", "cut", "huge", "text"}) {
+            const test::LogCapture log;
+            Texture broken;
+            broken.path = name;
+            if (preloaded) display.Preload(broken);
+            Fill({.texture = &broken});
+            display.Present(list);
+            EXPECT_THAT(Middle(display), IsAbout(0, 0, 255)) << name;
+            EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr(std::string(name) + "@1.png"))) << name;
+        }
+    }
 }
 
-// Baked for the window's size, the sea bed lies texel on pixel: it is read as it is under still water, and filtered
-// where the water bends it by part of a pixel, or its edges would step a whole pixel at a time.
+// A picture is decoded and uploaded a band of rows at a time, on a thread of its own when it is preloaded.
+TEST_F(Renderer, DrawsAPictureOfManyBandsWholeWhetherPreloadedOrNot) {
+    OffscreenDisplay display(files, {64, 36});
+    display.Present(list);
+    Picture tall({256, 4096});
+    for (int y = 0; y < tall.size.y; ++y) {
+        const Pixel color = y < 1200 ? Pixel{255, 0, 0, 255} : y < 3000 ? Pixel{0, 255, 0, 255} : Pixel{0, 0, 0, 255};
+        std::fill_n(&tall.At(0, y), tall.size.x, color);
+    }
+    ASSERT_TRUE(tall.SavePng(folder.File("tall@1.png")));
+    for (const bool preloaded : {false, true}) {
+        Texture picture;
+        picture.path = "tall";
+        picture.size = {256, 4096};
+        if (preloaded) display.Preload(picture);
+        Fill({.texture = &picture});
+        const Picture seen = display.Capture(list);
+        list.Clear({0, 0, 1, 1});
+        EXPECT_THAT(seen.At(32, 3), IsAbout(255, 0, 0)) << preloaded;
+        EXPECT_THAT(seen.At(32, 18), IsAbout(0, 255, 0)) << preloaded;
+        EXPECT_THAT(seen.At(32, 33), IsAbout(0, 0, 0)) << preloaded;
+    }
+}
+
+// Drawn at its own size, a picture has no mipmaps made. Shrunk to a quarter, it has them made on another thread, and is
+// drawn from them once they have come; until then it shows only the texels that its pixels happen to fall between.
+TEST_F(Renderer, GivesAPictureMipmapsOnceItIsDrawnShrunk) {
+    OffscreenDisplay display(files, {256, 144});
+    Picture lines({256, 256});
+    for (int y = 0; y < lines.size.y; ++y) {
+        for (int x = 0; x < lines.size.x; ++x) lines.At(x, y) = x % 4 ? Pixel{0, 0, 0, 255} : Pixel{255, 255, 255, 255};
+    }
+    ASSERT_TRUE(lines.SavePng(folder.File("lines@1.png")));
+    texture.path = "lines";
+    texture.size = {256, 256};
+    texture.opaque = true;
+    const auto draw = [&](float side) {
+        const auto corner = [&](Vec2 at, Vec2 uv) { return Vertex{at, uv}; };
+        list.AddQuads({.texture = &texture},
+                      std::array{corner({0, 720 - side}, {0, 1}), corner({side, 720 - side}, {1, 1}),
+                                 corner({side, 720}, {1, 0}), corner({0, 720}, {0, 0})});
+        const Picture seen = display.Capture(list);
+        list.Clear({0, 0, 1, 1});
+        return seen;
+    };
+    // Texel on pixel.
+    const Picture whole = draw(256 * 5);
+    EXPECT_THAT(whole.At(0, 20), IsAbout(255, 255, 255));
+    EXPECT_THAT(whole.At(1, 20), IsAbout(0, 0, 0));
+
+    Picture shrunk = draw(256 * 5 / 4);
+    EXPECT_THAT(shrunk.At(20, 20), IsAbout(0, 0, 0));
+    for (int frame = 0; frame < 500 && shrunk.At(20, 20)[0] == 0; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        shrunk = draw(256 * 5 / 4);
+    }
+    EXPECT_NEAR(shrunk.At(20, 20)[0], 64, 10);
+    EXPECT_NEAR(shrunk.At(21, 20)[0], 64, 10);
+}
+
 TEST_F(Renderer, WaterFiltersTheSeaBedWhereItBendsItAndReadsItAsItIsWhereItIsStill) {
     OffscreenDisplay display(files, PixelSize(kScreenSize));
     Picture stripes{PixelSize(kScreenSize)};

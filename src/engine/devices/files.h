@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <istream>
+#include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -19,6 +22,11 @@ public:
         std::optional<std::string> content = Read(path);
         if (content && content->size() > bytes) content->resize(bytes);
         return content;
+    }
+    // The file to read a piece at a time, so that a large one need not be held whole; null when there is none.
+    virtual std::unique_ptr<std::istream> Open(std::string_view path) {
+        std::optional<std::string> content = Read(path);
+        return content ? std::make_unique<std::istringstream>(std::move(*content)) : nullptr;
     }
 };
 

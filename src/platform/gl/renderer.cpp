@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <limits>
 
 namespace sb {
 namespace {
@@ -51,6 +52,28 @@ GLuint NewUnfilteredSampler() {
     return sampler;
 }
 
+// The fewest pixels of the window to a unit of the texture along any edge of the batch's triangles. An edge shorter
+// than a pixel shows nothing that mipmaps would smooth, and one of a single texel, as a plain colour is, none to
+// shrink.
+float LeastPixelsPerUnit(const DrawList::Batch& batch, std::span<const Vertex> vertices, Vec2 textureSize,
+                         float pixelScale) {
+    float least = std::numeric_limits<float>::infinity();
+    const auto measure = [&](const Vertex& from, const Vertex& to) {
+        const float units = glm::length((to.uv - from.uv) * textureSize);
+        const float pixels = glm::distance(to.position, from.position) * pixelScale;
+        if (units > 0 && pixels >= 1) least = std::min(least, pixels / units);
+    };
+    for (std::size_t corner = 0; corner + 2 < batch.indices.size(); corner += 3) {
+        const Vertex& a = vertices[batch.indices[corner]];
+        const Vertex& b = vertices[batch.indices[corner + 1]];
+        const Vertex& c = vertices[batch.indices[corner + 2]];
+        measure(a, b);
+        measure(b, c);
+        measure(c, a);
+    }
+    return least;
+}
+
 }  // namespace
 
 GlRenderer::GlRenderer(Files& files) : textures_(files) {
@@ -71,9 +94,15 @@ GlRenderer::GlRenderer(Files& files) : textures_(files) {
     lightSampler_ = NewUnfilteredSampler();
     glBindSampler(1, lightSampler_);
     bedSampler_ = NewUnfilteredSampler();
+    glGenSamplers(1, &firstLevelSampler_);
+    glSamplerParameteri(firstLevelSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(firstLevelSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(firstLevelSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(firstLevelSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 GlRenderer::~GlRenderer() {
+    glDeleteSamplers(1, &firstLevelSampler_);
     glDeleteSamplers(1, &bedSampler_);
     glDeleteSamplers(1, &lightSampler_);
     glDeleteBuffers(1, &indexBuffer_);
@@ -90,6 +119,13 @@ void GlRenderer::Render(const DrawList& frame, const Letterbox& box) {
     std::size_t first = 0;
     for (const DrawList::Batch& batch : frame.Batches()) {
         Apply(batch.state, box);
+        // Sampling mipmaps costs the software renderer a third more for each pixel, even where it reads the first
+        // level only.
+        const Texture* texture = batch.state.texture;
+        if (batch.state.shader != Shader::Water && textures_.MayHaveMipmaps(texture) &&
+            textures_.DrawnAt(texture, LeastPixelsPerUnit(batch, frame.Vertices(), texture->size, box.Scale()))) {
+            glBindSampler(0, firstLevelSampler_);
+        }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
                        BufferOffset(first * sizeof(std::uint32_t)));
         first += batch.indices.size();

@@ -37,6 +37,8 @@ private:
     unsigned indexBuffer_ = 0;
     unsigned lightSampler_ = 0;
     unsigned bedSampler_ = 0;
+    // For a picture that may have mipmaps, where it is drawn too large to read any but the first level.
+    unsigned firstLevelSampler_ = 0;
     std::vector<std::uint32_t> indices_;
 };
 

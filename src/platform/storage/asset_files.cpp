@@ -44,4 +44,11 @@ std::optional<std::string> AssetFiles::ReadStart(std::string_view path, std::siz
     return start;
 }
 
+std::unique_ptr<std::istream> AssetFiles::Open(std::string_view path) {
+    const std::string file = Locate(path);
+    auto stream = std::make_unique<std::ifstream>(file, std::ios::binary);
+    if (file.empty() || !*stream) return nullptr;
+    return stream;
+}
+
 }  // namespace sb

@@ -20,6 +20,7 @@ public:
     bool Exists(std::string_view path) override;
     std::optional<std::string> Read(std::string_view path) override;
     std::optional<std::string> ReadStart(std::string_view path, std::size_t bytes) override;
+    std::unique_ptr<std::istream> Open(std::string_view path) override;
 
 private:
     std::string root_;
