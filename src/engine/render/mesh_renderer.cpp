@@ -64,9 +64,9 @@ bool NearlyEqual(Vec2 shown, Vec2 planar) {
 
 }  // namespace
 
-void MeshRenderer::AddWaterTriangle(std::span<const Vec3> vertices, std::array<std::uint32_t, 3> corners,
-                                    bool bends) const {
-    bends = bends || std::ranges::any_of(corners, [&](std::uint32_t corner) { return Bends(vertices[corner].y); });
+// A triangle is still when its corners are: what lies between them is drawn as they say.
+void MeshRenderer::AddWaterTriangle(std::span<const Vec3> vertices, std::array<std::uint32_t, 3> corners) const {
+    const bool bends = std::ranges::any_of(corners, [&](std::uint32_t corner) { return Bends(vertices[corner].y); });
     std::vector<std::uint32_t>& part = bends ? bentWater_ : stillWater_;
     part.insert(part.end(), corners.begin(), corners.end());
 }
@@ -118,15 +118,11 @@ void MeshRenderer::SplitWaterGrid(std::span<const Vec3> vertices, std::span<cons
                 for (int row = y; row < y + 2; ++row) {
                     for (int column = x; column < x + 2; ++column) {
                         const std::uint32_t corner = at(column, row), above = at(column, row + 1);
-                        AddWaterTriangle(vertices, {corner, above, above + 1}, false);
-                        AddWaterTriangle(vertices, {corner, above + 1, corner + 1}, false);
+                        AddWaterTriangle(vertices, {corner, above, above + 1});
+                        AddWaterTriangle(vertices, {corner, above + 1, corner + 1});
                     }
                 }
                 continue;
-            }
-            bool bends = false;
-            for (int row = y; row <= y + 2; ++row) {
-                for (int column = x; column <= x + 2; ++column) bends = bends || Bends(vertices[at(column, row)].y);
             }
             // Round the block, from its first corner up its left side; each side's middle, and the neighbour across.
             struct Side {
@@ -142,8 +138,8 @@ void MeshRenderer::SplitWaterGrid(std::span<const Vec3> vertices, std::span<cons
                 return meetsCells(blockColumn + side.across.x, blockRow + side.across.y);
             };
             if (std::ranges::none_of(sides, splits)) {
-                AddWaterTriangle(vertices, {at(x, y), at(x, y + 2), at(x + 2, y + 2)}, bends);
-                AddWaterTriangle(vertices, {at(x, y), at(x + 2, y + 2), at(x + 2, y)}, bends);
+                AddWaterTriangle(vertices, {at(x, y), at(x, y + 2), at(x + 2, y + 2)});
+                AddWaterTriangle(vertices, {at(x, y), at(x + 2, y + 2), at(x + 2, y)});
                 continue;
             }
             const std::uint32_t middle = at(x + 1, y + 1);
@@ -153,10 +149,10 @@ void MeshRenderer::SplitWaterGrid(std::span<const Vec3> vertices, std::span<cons
                 const std::uint32_t from = at(x + side.corner.x, y + side.corner.y), to = at(x + next.x, y + next.y);
                 if (splits(side)) {
                     const std::uint32_t half = at(x + side.middle.x, y + side.middle.y);
-                    AddWaterTriangle(vertices, {middle, from, half}, bends);
-                    AddWaterTriangle(vertices, {middle, half, to}, bends);
+                    AddWaterTriangle(vertices, {middle, from, half});
+                    AddWaterTriangle(vertices, {middle, half, to});
                 } else {
-                    AddWaterTriangle(vertices, {middle, from, to}, bends);
+                    AddWaterTriangle(vertices, {middle, from, to});
                 }
             }
         }
@@ -176,7 +172,7 @@ void MeshRenderer::DrawWater(DrawContext& context, DrawState state, std::span<co
         SplitWaterGrid(vertices, context.vertices);
     } else {
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-            AddWaterTriangle(vertices, {indices[i], indices[i + 1], indices[i + 2]}, false);
+            AddWaterTriangle(vertices, {indices[i], indices[i + 1], indices[i + 2]});
         }
     }
     if (!bentWater_.empty()) context.list.AddTriangles(state, context.vertices, bentWater_);

@@ -34,7 +34,7 @@ private:
                    std::span<const std::uint32_t> indices) const;
     // Into stillWater_ and bentWater_.
     void SplitWaterGrid(std::span<const Vec3> vertices, std::span<const Vertex> shown) const;
-    void AddWaterTriangle(std::span<const Vec3> vertices, std::array<std::uint32_t, 3> corners, bool bends) const;
+    void AddWaterTriangle(std::span<const Vec3> vertices, std::array<std::uint32_t, 3> corners) const;
 
     // Kept from frame to frame, so that drawing the water allocates nothing.
     mutable std::vector<std::uint32_t> stillWater_;
