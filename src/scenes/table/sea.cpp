@@ -50,6 +50,8 @@ void AddWater(GameObject& water, std::string_view texture) {
     auto& renderer = water.Add<MeshRenderer>();
     renderer.depth = TableDepth::kSea;
     renderer.mesh = WaterMesh();
+    renderer.gridColumns = kColumns;
+    renderer.gridRows = kRows;
     renderer.materials = {WaterMaterial(texture)};
     water.Add<AnimateTextureOffset>().speed = kLightDrift;
 

@@ -1,8 +1,12 @@
 // The water and the other render helpers.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_emitter.h"
@@ -73,6 +77,101 @@ TEST_F(Water, RipplesUnderTheFingerThenCalmsAndIsOneOpaquePass) {
     EXPECT_EQ(batches[0].state.shader, Shader::Water);
     EXPECT_FALSE(batches[0].state.blends);
     EXPECT_TRUE(batches[0].state.still);
+}
+
+// Where a ripple has not reached or has died away, two by two cells are drawn as one. The surface drawn so meets
+// itself edge to edge, and shows every point as the grid would, bent by no more than a trace and folded where it
+// folds.
+TEST_F(Water, DrawsFlatStretchesWithFewerTrianglesAndTheSameSurface) {
+    AddTableCamera("Main Camera");
+    GameObject& sea = AddSea("sea_single");
+    auto& renderer = *sea.GetInChildren<MeshRenderer>();
+    Wait(3);
+    Touch(InputEvent::Kind::FingerDown, {640 + 300, 360 - 100});
+    Step();
+    Touch(InputEvent::Kind::FingerUp, {});
+    Step(10);
+
+    using Triangle = std::array<Vertex, 3>;
+    const auto waterTriangles = [&] {
+        const DrawList& frame = engine->Draw();
+        std::vector<Triangle> triangles;
+        for (const DrawList::Batch& batch : frame.Batches()) {
+            if (batch.state.shader != Shader::Water) continue;
+            for (std::size_t i = 0; i < batch.indices.size(); i += 3) {
+                const auto at = [&](std::size_t corner) { return frame.Vertices()[batch.indices[i + corner]]; };
+                triangles.push_back({at(0), at(1), at(2)});
+            }
+        }
+        return triangles;
+    };
+    const std::vector<Triangle> merged = waterTriangles();
+    const int columns = std::exchange(renderer.gridColumns, 0);
+    const std::vector<Triangle> cells = waterTriangles();
+    renderer.gridColumns = columns;
+    ASSERT_EQ(cells.size(), 64u * 40 * 2);
+    EXPECT_LT(merged.size(), cells.size() * 2 / 3) << "most of the sea is calm";
+    EXPECT_GT(merged.size(), 64u * 40 / 2) << "round the ring it is drawn cell by cell";
+
+    // Every side of a triangle is shared with one other, except along the edge of the sea.
+    Rect bounds{cells.front()[0].position, cells.front()[0].position};
+    for (const Triangle& triangle : cells) {
+        for (const Vertex& corner : triangle) bounds = bounds.Including(corner.position);
+    }
+    std::map<std::pair<std::pair<float, float>, std::pair<float, float>>, int> sides;
+    for (const Triangle& triangle : merged) {
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            auto from = std::pair(triangle[corner].position.x, triangle[corner].position.y);
+            auto to = std::pair(triangle[(corner + 1) % 3].position.x, triangle[(corner + 1) % 3].position.y);
+            ++sides[std::minmax(from, to)];
+        }
+    }
+    for (const auto& [side, count] : sides) {
+        const auto [from, to] = side;
+        const bool onEdge = (from.first == to.first && (from.first == bounds.min.x || from.first == bounds.max.x)) ||
+                            (from.second == to.second && (from.second == bounds.min.y || from.second == bounds.max.y));
+        ASSERT_EQ(count, onEdge ? 1 : 2) << from.first << ", " << from.second << " to " << to.first << ", "
+                                         << to.second;
+    }
+
+    // What each shows at a point within each of the grid's triangles, off its sides and diagonals.
+    const auto weights = [](const Triangle& t, Vec2 p) {
+        const auto cross = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
+        const float whole = cross(t[1].position - t[0].position, t[2].position - t[0].position);
+        const float first = cross(t[1].position - p, t[2].position - p) / whole;
+        const float second = cross(t[2].position - p, t[0].position - p) / whole;
+        return glm::vec3(first, second, 1 - first - second);
+    };
+    const auto gleam = [](float relief) { return std::min(std::abs(std::clamp(relief, -2.0f, 2.0f)), 1.2f); };
+    std::vector<Rect> boxes;
+    for (const Triangle& t : merged) {
+        boxes.push_back(Rect{t[0].position, t[0].position}.Including(t[1].position).Including(t[2].position));
+    }
+    for (const Triangle& cell : cells) {
+        const glm::vec3 within(0.5f, 0.3f, 0.2f);
+        const Vec2 middle = within.x * cell[0].position + within.y * cell[1].position + within.z * cell[2].position;
+        int covering = 0;
+        for (std::size_t i = 0; i < merged.size(); ++i) {
+            const Triangle& shown = merged[i];
+            if (!boxes[i].Contains(middle)) continue;
+            const glm::vec3 w = weights(shown, middle);
+            if (glm::any(glm::lessThan(w, glm::vec3(-1e-4f)))) continue;
+            ++covering;
+            const auto seen = [&](auto value) {
+                return w.x * value(shown[0]) + w.y * value(shown[1]) + w.z * value(shown[2]);
+            };
+            const auto meant = [&](auto value) {
+                return within.x * value(cell[0]) + within.y * value(cell[1]) + within.z * value(cell[2]);
+            };
+            const auto relief = [](const Vertex& v) { return std::clamp(v.relief, -2.0f, 2.0f); };
+            const auto shine = [&](const Vertex& v) { return gleam(v.relief); };
+            const auto uv = [](const Vertex& v) { return v.uv; };
+            EXPECT_NEAR(seen(relief), meant(relief), 0.041f);
+            EXPECT_NEAR(seen(shine), meant(shine), 0.041f);
+            EXPECT_LT(glm::distance(seen(uv), meant(uv)), 1e-4f) << middle.x << ", " << middle.y;
+        }
+        ASSERT_EQ(covering, 1) << middle.x << ", " << middle.y;
+    }
 }
 
 TEST_F(Water, ASplashSpreadsOverTheVerticesInWhateverOrderTheyLie) {
