@@ -26,8 +26,10 @@ void OffscreenDisplay::Present(const DrawList& frame) {
     GlRenderer::Finish();
 }
 
+// A window would show the frame a few frames later as it is once the pictures and mipmaps that it sent for have come.
 Picture OffscreenDisplay::Capture(const DrawList& frame) {
     Present(frame);
+    if (gl_->renderer.AwaitPictures()) Present(frame);
     return GlRenderer::ReadPixels(box_.window);
 }
 

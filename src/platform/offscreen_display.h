@@ -22,7 +22,7 @@ public:
     // Returns when the last pixel is drawn. Throws StartupError when there is no OpenGL ES 3.
     void Present(const DrawList& frame) override;
 
-    // Presents the frame and reads it back.
+    // Presents the frame and reads it back, drawn again if pictures that it sent for were still on their way.
     Picture Capture(const DrawList& frame);
 
     bool drawsEveryFrame = false;

@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 
-#include <chrono>
 #include <fstream>
-#include <thread>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
@@ -220,7 +218,7 @@ TEST_F(Renderer, DrawsAPictureOfManyBandsWholeWhetherPreloadedOrNot) {
 }
 
 // Drawn at its own size, a picture has no mipmaps made. Shrunk to a quarter, it has them made on another thread, and is
-// drawn from them once they have come; until then it shows only the texels that its pixels happen to fall between.
+// drawn from them once they have come, or it would show only the texels that its pixels happen to fall between.
 TEST_F(Renderer, GivesAPictureMipmapsOnceItIsDrawnShrunk) {
     OffscreenDisplay display(files, {256, 144});
     Picture lines({256, 256});
@@ -245,12 +243,7 @@ TEST_F(Renderer, GivesAPictureMipmapsOnceItIsDrawnShrunk) {
     EXPECT_THAT(whole.At(0, 20), IsAbout(255, 255, 255));
     EXPECT_THAT(whole.At(1, 20), IsAbout(0, 0, 0));
 
-    Picture shrunk = draw(256 * 5 / 4);
-    EXPECT_THAT(shrunk.At(20, 20), IsAbout(0, 0, 0));
-    for (int frame = 0; frame < 500 && shrunk.At(20, 20)[0] == 0; ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        shrunk = draw(256 * 5 / 4);
-    }
+    const Picture shrunk = draw(256 * 5 / 4);
     EXPECT_NEAR(shrunk.At(20, 20)[0], 64, 10);
     EXPECT_NEAR(shrunk.At(21, 20)[0], 64, 10);
 }

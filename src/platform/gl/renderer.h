@@ -19,6 +19,8 @@ public:
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     void Preload(const Texture& texture, const Letterbox& box) { textures_.Preload(texture, box.Scale()); }
+    // Waits for the pictures and mipmaps that are on their way; whether there were any.
+    bool AwaitPictures() { return textures_.AwaitDeliveries(); }
     void Render(const DrawList& frame, const Letterbox& box);
     // Waits until all that was submitted has been drawn.
     static void Finish();

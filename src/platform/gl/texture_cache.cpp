@@ -299,6 +299,18 @@ void TextureCache::UploadPreloaded() {
     }
 }
 
+bool TextureCache::AwaitDeliveries() {
+    bool any = false;
+    for (auto& [texture, copy] : copies_) {
+        for (std::unique_ptr<Delivery>* delivery : {&copy.delivery, &copy.mipmapDelivery}) {
+            if (!*delivery) continue;
+            any = true;
+            Receive(copy, *delivery, true);
+        }
+    }
+    return any;
+}
+
 void TextureCache::Preload(const Texture& texture, float pixelScale) {
     DropStale(pixelScale);
     if (!IsBaked(texture) || copies_.contains(&texture)) return;

@@ -34,6 +34,8 @@ public:
     // Has a baked picture decoded on a thread of its own, and uploaded as it comes, in the frames that follow. A Bind
     // before it has all come waits for the rest.
     void Preload(const Texture& texture, float pixelScale);
+    // Waits for every picture and mipmaps on their way, and uploads them; whether there were any.
+    bool AwaitDeliveries();
     // Binds to the active texture unit. None is white; a picture that cannot be loaded is logged and draws nothing.
     // A new backdrop takes the place of those that this frame has not drawn.
     void Bind(const Texture* texture);
