@@ -119,8 +119,8 @@ void GlRenderer::Render(const DrawList& frame, const Letterbox& box) {
     std::size_t first = 0;
     for (const DrawList::Batch& batch : frame.Batches()) {
         Apply(batch.state, box);
-        // Sampling mipmaps costs the software renderer a third more for each pixel, even where it reads the first
-        // level only.
+        // Sampling with mipmaps costs the software renderer more for each pixel, even where it reads the first level
+        // only.
         const Texture* texture = batch.state.texture;
         if (batch.state.shader != Shader::Water && textures_.MayHaveMipmaps(texture) &&
             textures_.DrawnAt(texture, LeastPixelsPerUnit(batch, frame.Vertices(), texture->size, box.Scale()))) {
