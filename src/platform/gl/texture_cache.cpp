@@ -351,12 +351,7 @@ void TextureCache::Bind(const Texture* texture) {
     if (!copy.source) copy.source = texture;
     copy.lastUsed = frame_;
     if (copy.delivery) Receive(copy, copy.delivery, true);
-    const bool isNew = copy.name == 0;
-    if (isNew) {
-        copy.name = NewBoundTexture(texture->repeats);
-    } else {
-        glBindTexture(GL_TEXTURE_2D, copy.name);
-    }
+    const bool isNew = BindCopy(copy, *texture);
     if (std::exchange(copy.revision, texture->revision) == texture->revision && !isNew) return;
     if (!IsBaked(*texture)) return UploadOwnPixels(*texture);
 
@@ -371,12 +366,17 @@ void TextureCache::Bind(const Texture* texture) {
     }
 }
 
-void TextureCache::UploadBand(Copy& copy, const Texture& texture, PixelSize whole, Band band) {
-    if (copy.name == 0) {
-        copy.name = NewBoundTexture(texture.repeats);
-    } else {
+bool TextureCache::BindCopy(Copy& copy, const Texture& texture) {
+    if (copy.name != 0) {
         glBindTexture(GL_TEXTURE_2D, copy.name);
+        return false;
     }
+    copy.name = NewBoundTexture(texture.repeats);
+    return true;
+}
+
+void TextureCache::UploadBand(Copy& copy, const Texture& texture, PixelSize whole, Band band) {
+    BindCopy(copy, texture);
     const PixelSize size = glm::max(whole / (1 << band.level), 1);
     const Picture& pixels = band.pixels;
     int& rows = copy.rowsUploaded.at(band.level);
@@ -402,11 +402,7 @@ void TextureCache::UploadBand(Copy& copy, const Texture& texture, PixelSize whol
 
 void TextureCache::UploadNothing(Copy& copy, const Texture& texture) {
     Log::Error("Missing or unreadable picture: {}", FileOf(texture));
-    if (copy.name == 0) {
-        copy.name = NewBoundTexture(texture.repeats);
-    } else {
-        glBindTexture(GL_TEXTURE_2D, copy.name);
-    }
+    BindCopy(copy, texture);
     DrawFromLevels(false, 0);
     UploadColor({});
     copy.rowsUploaded = {};

@@ -74,6 +74,8 @@ private:
     void UploadPreloaded();
     // Uploads what has come of a preloaded picture or of its mipmaps, or, for the picture, all of it.
     void Receive(Copy& copy, std::unique_ptr<Delivery>& delivery, bool waitsForAll);
+    // Binds the copy's texture; makes it, and says so, when there is none yet.
+    bool BindCopy(Copy& copy, const Texture& texture);
     // Uploads a band of rows below those of its level uploaded before; binds the copy, and makes it when it is the
     // first. The first band of the picture starts it anew.
     void UploadBand(Copy& copy, const Texture& texture, PixelSize whole, Band band);
