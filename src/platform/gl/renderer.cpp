@@ -44,11 +44,14 @@ void ClearWindow(Color background, const Letterbox& box) {
     ClearTo(background);
 }
 
-GLuint NewUnfilteredSampler() {
+// GL_NEAREST reads each texel as it is; GL_LINEAR filters the first level only. Repeating is a sampler's default.
+GLuint NewSampler(GLint filter, GLint wrap = GL_REPEAT) {
     GLuint sampler = 0;
     glGenSamplers(1, &sampler);
-    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, filter);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, filter);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
     return sampler;
 }
 
@@ -91,14 +94,10 @@ GlRenderer::GlRenderer(Files& files) : textures_(files) {
     glDisable(GL_DITHER);
 
     // The water's light is faint and soft, so filtering it would not show, and would cost a third of the water's time.
-    lightSampler_ = NewUnfilteredSampler();
+    lightSampler_ = NewSampler(GL_NEAREST);
     glBindSampler(1, lightSampler_);
-    bedSampler_ = NewUnfilteredSampler();
-    glGenSamplers(1, &firstLevelSampler_);
-    glSamplerParameteri(firstLevelSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glSamplerParameteri(firstLevelSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glSamplerParameteri(firstLevelSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(firstLevelSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    bedSampler_ = NewSampler(GL_NEAREST);
+    firstLevelSampler_ = NewSampler(GL_LINEAR, GL_CLAMP_TO_EDGE);
 }
 
 GlRenderer::~GlRenderer() {

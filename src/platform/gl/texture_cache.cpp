@@ -332,7 +332,7 @@ void TextureCache::Receive(Copy& copy, std::unique_ptr<Delivery>& delivery, bool
             if (!parcel.read && isPicture) UploadNothing(copy, texture);
             // Mipmaps that cannot be made leave the picture as it is.
             if (parcel.read && !isPicture) {
-                glBindTexture(GL_TEXTURE_2D, copy.name);
+                BindCopy(copy, texture);
                 DrawFromLevels(true, kLastMipLevel);
                 copy.mipmaps = Copy::Mipmaps::Made;
             }
