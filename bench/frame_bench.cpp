@@ -164,7 +164,10 @@ int MeasureSharedTable() {
     Report::Heading(fmt::format("Four seats firing through {}, the busiest season: {} shots, up to {} fish", busiest,
                                 shots, fish.Most()));
     report.AtLeast("frames a second", 1000 / played.elapsed.Mean(), "", kFramesASecond);
+    // What the machine can show at all: where the baseline misses the mark, so must the game.
+    Report::Note("frames a second of the baseline", 1000 / plain.elapsed.Mean(), "");
     report.AtMost("99 of 100 frames within", played.elapsed.Percentile(99), "ms", 20);
+    Report::Note("99 of 100 frames of the baseline within", plain.elapsed.Percentile(99), "ms");
     Report::Note("slowest frame", played.elapsed.Most(), "ms");
     report.AtMost("most draw calls", played.drawCalls.Most(), "", 40);
     ReportProcessorTime(report, played, plain, 1.2);
