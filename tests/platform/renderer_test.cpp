@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -214,6 +215,34 @@ TEST_F(Renderer, DrawsAPictureOfManyBandsWholeWhetherPreloadedOrNot) {
         EXPECT_THAT(seen.At(32, 3), IsAbout(255, 0, 0)) << preloaded;
         EXPECT_THAT(seen.At(32, 18), IsAbout(0, 255, 0)) << preloaded;
         EXPECT_THAT(seen.At(32, 33), IsAbout(0, 0, 0)) << preloaded;
+    }
+}
+
+// Preloaded together, pictures larger than all that may wait decoded each come whole, in whatever order they are drawn,
+// and one that is dropped on its way gives up its room to the others.
+TEST_F(Renderer, PicturesPreloadedTogetherAllComeWhicheverIsDrawnFirst) {
+    OffscreenDisplay display(files, {64, 36});
+    display.Present(list);
+    const std::array colors{Pixel{255, 0, 0, 255}, Pixel{0, 255, 0, 255}, Pixel{0, 0, 0, 255}, Pixel{255, 255, 0, 255}};
+    for (std::size_t index = 0; index < colors.size(); ++index) {
+        Picture tall({256, 4096});
+        std::ranges::fill(tall.pixels, colors[index]);
+        ASSERT_TRUE(tall.SavePng(folder.File(fmt::format("tall{}@1.png", index))));
+    }
+    std::array<Texture, colors.size()> pictures;
+    {
+        Texture dropped;
+        dropped.path = "tall0";
+        display.Preload(dropped);
+        for (std::size_t index = 0; index < pictures.size(); ++index) {
+            pictures[index].path = fmt::format("tall{}", index);
+            display.Preload(pictures[index]);
+        }
+    }
+    display.Present(list);
+    for (std::size_t index = pictures.size(); index-- > 0;) {
+        Fill({.texture = &pictures[index]});
+        EXPECT_THAT(Middle(display), IsAbout(colors[index][0], colors[index][1], colors[index][2])) << index;
     }
 }
 

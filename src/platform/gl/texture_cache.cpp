@@ -29,9 +29,10 @@ constexpr float kLeastScaleOfTheFirstLevel = 0.75f;
 // memory of each band back to the system once it is uploaded, where smaller ones would stay with the thread that made
 // them.
 constexpr std::size_t kBandBytes = std::size_t{1} << 20;
-// The most of the pictures on their way that waits, decoded, for the main thread to upload it. When that is busy, as it
-// is at the start while it builds the shaders, the decoding waits for it rather than holding more.
-constexpr std::size_t kMostBytesWaiting = std::size_t{4} << 20;
+// The most of the pictures on their way that is decoded, or being decoded, and waits for the main thread to upload it.
+// When that is busy, as it is while it builds the shaders of a new screen, the decoding waits for it rather than
+// holding more; the bands of a picture that the main thread waits for come all the same.
+constexpr std::size_t kMostBytesWaiting = std::size_t{2} << 20;
 
 float BakedScale(bool large) {
     return large ? 1.5f : 1;
@@ -133,6 +134,8 @@ struct Reading {
 };
 
 using TakeBand = std::function<bool(PixelSize whole, Band band)>;
+// Asked for the bytes of the next band of rows before it is decoded; false to stop.
+using MakeRoom = std::function<bool(std::size_t bytes)>;
 
 // The next mipmap level of one of the bands of a picture. The rows of all bands but the last are a multiple of four,
 // and a level's size rounds down, so the odd row of the last band is left out, unless it is the only one.
@@ -145,8 +148,10 @@ Picture HalvedBand(const Picture& band, bool isTheOnlyBand) {
 }
 
 // Decodes a picture and hands on its levels a band of rows at a time, premultiplied unless it is opaque; false when it
-// cannot be read whole, or when what takes it stops.
-bool DecodeInBands(std::unique_ptr<std::istream> file, const Reading& reading, const TakeBand& take) {
+// cannot be read whole, or when what takes it stops. No band of a level below the first is larger than the band it is
+// made from, whose bytes `makeRoom` is asked for first.
+bool DecodeInBands(std::unique_ptr<std::istream> file, const Reading& reading, const TakeBand& take,
+                   const MakeRoom& makeRoom = {}) {
     PngReader reader(std::move(file));
     const PixelSize size = reader.Size();
     if (size.x <= 0) return false;
@@ -156,7 +161,9 @@ bool DecodeInBands(std::unique_ptr<std::istream> file, const Reading& reading, c
                          : std::max(kRowsInStep, static_cast<int>(kBandBytes / (sizeof(Picture::Pixel) * size.x)) /
                                                      kRowsInStep * kRowsInStep);
     while (reader.RowsLeft() > 0) {
-        Picture band({size.x, std::min(rows, reader.RowsLeft())});
+        const int bandRows = std::min(rows, reader.RowsLeft());
+        if (makeRoom && !makeRoom(sizeof(Picture::Pixel) * static_cast<std::size_t>(size.x) * bandRows)) return false;
+        Picture band({size.x, bandRows});
         if (!reader.Read(band)) return false;
         if (!reading.opaque) band.Premultiply();
         const bool isTheOnlyBand = band.size.y == size.y;
@@ -197,8 +204,10 @@ public:
     Delivery(Waiting& waiting, Files& files, std::string file, const Reading& reading)
         : waiting_(waiting), work_(std::async(std::launch::async, [this, &files, file = std::move(file), reading] {
               const bool read = DecodeInBands(
-                  files.Open(file), reading, [this](PixelSize size, Band band) { return Hold(size, std::move(band)); });
+                  files.Open(file), reading, [this](PixelSize size, Band band) { return Hold(size, std::move(band)); },
+                  [this](std::size_t bytes) { return Reserve(bytes); });
               const std::lock_guard lock(waiting_.mutex);
+              Settle();
               done_ = true;
               read_ = read;
               waiting_.changed.notify_all();
@@ -208,6 +217,7 @@ public:
     ~Delivery() {
         const std::lock_guard lock(waiting_.mutex);
         abandoned_ = true;
+        Settle();
         waiting_.bytes -= std::exchange(bytes_, 0);
         waiting_.changed.notify_all();
     }
@@ -231,9 +241,29 @@ public:
     }
 
 private:
-    bool Hold(PixelSize whole, Band band) {
+    // The band that is about to be decoded counts as waiting from the start, and is decoded only when there is room
+    // for it, or when nothing else waits: decoding threads that all held a band of their own beside what waits would
+    // add to the peak of the memory.
+    bool Reserve(std::size_t bytes) {
         std::unique_lock lock(waiting_.mutex);
-        waiting_.changed.wait(lock, [&] { return abandoned_ || urgent_ || waiting_.bytes < kMostBytesWaiting; });
+        Settle();
+        waiting_.changed.wait(lock, [&] {
+            return abandoned_ || urgent_ || waiting_.bytes == 0 || waiting_.bytes + bytes <= kMostBytesWaiting;
+        });
+        if (abandoned_) return false;
+        reserved_ = bytes;
+        waiting_.bytes += bytes;
+        return true;
+    }
+
+    // What was reserved for the last band is counted now by what it brought; under the lock.
+    void Settle() {
+        waiting_.bytes -= std::exchange(reserved_, 0);
+        waiting_.changed.notify_all();
+    }
+
+    bool Hold(PixelSize whole, Band band) {
+        const std::lock_guard lock(waiting_.mutex);
         if (abandoned_) return false;
         whole_ = whole;
         bytes_ += BytesOf(band);
@@ -247,6 +277,7 @@ private:
     PixelSize whole_{0};
     std::vector<Band> bands_;
     std::size_t bytes_ = 0;
+    std::size_t reserved_ = 0;
     bool done_ = false;
     bool read_ = false;
     bool urgent_ = false;
