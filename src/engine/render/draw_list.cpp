@@ -38,18 +38,17 @@ void DrawList::AddTriangles(const DrawState& state, std::span<const Vertex> vert
 // A quad that cannot be seen is left out, as the rim of a panel is when the panel overhangs the screen: a draw whose
 // every pixel lies outside still has the software renderer build its shaders for it.
 void DrawList::AddQuads(const DrawState& state, std::span<const Vertex> vertices) {
-    const auto isSeen = [&](std::span<const Vertex> quad) {
-        Rect bounds{quad.front().position, quad.front().position};
-        for (const Vertex& vertex : quad) bounds = bounds.Including(vertex.position);
-        return bounds.Overlaps(state.clip);
+    const auto bounds = [](std::span<const Vertex> corners) {
+        Rect shape{corners.front().position, corners.front().position};
+        for (const Vertex& vertex : corners) shape = shape.Including(vertex.position);
+        return shape;
     };
-    std::size_t seen = 0;
-    for (std::size_t corner = 0; corner + 3 < vertices.size(); corner += 4) seen += isSeen(vertices.subspan(corner, 4));
-    if (seen * 4 < vertices.size()) {
+    if (vertices.empty()) return;
+    if (const Rect whole = bounds(vertices); !state.clip.Contains(whole.min) || !state.clip.Contains(whole.max)) {
         seenQuads_.clear();
         for (std::size_t corner = 0; corner + 3 < vertices.size(); corner += 4) {
             const std::span quad = vertices.subspan(corner, 4);
-            if (isSeen(quad)) seenQuads_.insert(seenQuads_.end(), quad.begin(), quad.end());
+            if (bounds(quad).Overlaps(state.clip)) seenQuads_.insert(seenQuads_.end(), quad.begin(), quad.end());
         }
         vertices = seenQuads_;
     }
