@@ -235,6 +235,10 @@ TEST_F(Widgets, APanelBlendsOnlyItsRimWhileItIsOpaque) {
     panel.additive = false;
     panel.size = {300, 100};
     EXPECT_THAT(blending(), ElementsAre(true));
+    // Overhanging the screen by more than its rim, as the fade between scenes does, it leaves the rim out.
+    panel.Object().SetLocalPosition({kScreenRect.Centre(), 0});
+    panel.size = kScreenSize + 16.0f;
+    EXPECT_THAT(blending(), ElementsAre(false));
 }
 
 }  // namespace

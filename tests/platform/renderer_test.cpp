@@ -272,9 +272,16 @@ TEST_F(Renderer, GivesAPictureMipmapsOnceItIsDrawnShrunk) {
     EXPECT_THAT(whole.At(0, 20), IsAbout(255, 255, 255));
     EXPECT_THAT(whole.At(1, 20), IsAbout(0, 0, 0));
 
-    const Picture shrunk = draw(256 * 5 / 4);
-    EXPECT_NEAR(shrunk.At(20, 20)[0], 64, 10);
-    EXPECT_NEAR(shrunk.At(21, 20)[0], 64, 10);
+    // Once the mipmaps have come, a draw too large for them is shown the first level alone, and the next shrunk one
+    // all the levels again.
+    for (int time = 0; time < 2; ++time) {
+        const Picture shrunk = draw(256 * 5 / 4);
+        EXPECT_NEAR(shrunk.At(20, 20)[0], 64, 10) << time;
+        EXPECT_NEAR(shrunk.At(21, 20)[0], 64, 10) << time;
+        const Picture large = draw(256 * 5);
+        EXPECT_THAT(large.At(0, 20), IsAbout(255, 255, 255)) << time;
+        EXPECT_THAT(large.At(1, 20), IsAbout(0, 0, 0)) << time;
+    }
 }
 
 TEST_F(Renderer, WaterFiltersTheSeaBedWhereItBendsItAndReadsItAsItIsWhereItIsStill) {

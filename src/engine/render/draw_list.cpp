@@ -35,7 +35,23 @@ void DrawList::AddTriangles(const DrawState& state, std::span<const Vertex> vert
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
 }
 
+// A quad that cannot be seen is left out, as the rim of a panel is when the panel overhangs the screen: a draw whose
+// every pixel lies outside still has the software renderer build its shaders for it.
 void DrawList::AddQuads(const DrawState& state, std::span<const Vertex> vertices) {
+    const auto bounds = [](std::span<const Vertex> corners) {
+        Rect shape{corners.front().position, corners.front().position};
+        for (const Vertex& vertex : corners) shape = shape.Including(vertex.position);
+        return shape;
+    };
+    if (vertices.empty()) return;
+    if (const Rect whole = bounds(vertices); !state.clip.Contains(whole.min) || !state.clip.Contains(whole.max)) {
+        seenQuads_.clear();
+        for (std::size_t corner = 0; corner + 3 < vertices.size(); corner += 4) {
+            const std::span quad = vertices.subspan(corner, 4);
+            if (bounds(quad).Overlaps(state.clip)) seenQuads_.insert(seenQuads_.end(), quad.begin(), quad.end());
+        }
+        vertices = seenQuads_;
+    }
     Batch* batch = BatchFor(state, vertices);
     if (!batch) return;
     auto corner = static_cast<std::uint32_t>(vertices_.size());

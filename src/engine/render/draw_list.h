@@ -77,6 +77,8 @@ private:
 
     Color background_ = kBlack;
     std::vector<Vertex> vertices_;
+    // The quads of one shape that can be seen, when some cannot.
+    std::vector<Vertex> seenQuads_;
     std::vector<Batch> batches_;
     std::size_t batchCount_ = 0;
 };

@@ -366,6 +366,7 @@ void TextureCache::Receive(Copy& copy, std::unique_ptr<Delivery>& delivery, bool
                 BindCopy(copy, texture);
                 DrawFromLevels(true, kLastMipLevel);
                 copy.mipmaps = Copy::Mipmaps::Made;
+                copy.firstLevelOnly = false;
             }
             return;
         }
@@ -458,6 +459,14 @@ bool TextureCache::DrawnAt(const Texture* texture, float pixelsPerUnit) {
                                        Reading{.opaque = texture->opaque, .firstLevel = 1, .lastLevel = kLastMipLevel});
     }
     return copy.mipmaps != Copy::Mipmaps::Made || scale >= kLeastScaleOfTheFirstLevel;
+}
+
+void TextureCache::ReadFirstLevelOnly(const Texture* texture, bool firstOnly) {
+    const auto found = copies_.find(texture);
+    if (found == copies_.end() || found->second.mipmaps != Copy::Mipmaps::Made) return;
+    Copy& copy = found->second;
+    if (std::exchange(copy.firstLevelOnly, firstOnly) != firstOnly)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, firstOnly ? 0 : kLastMipLevel);
 }
 
 bool TextureCache::DrawsOneToOne(float pixelScale) const {

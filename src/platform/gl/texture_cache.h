@@ -47,6 +47,10 @@ public:
     // its size: has its mipmaps made, in the frames that follow, when that shrinks it enough to need them. Whether the
     // draw would read its first level only, as it does until its mipmaps have come.
     bool DrawnAt(const Texture* texture, float pixelsPerUnit);
+    // For the bound texture, once its mipmaps have come: whether the draw reads its first level only. The software
+    // renderer builds its shaders anew for a picture with mipmaps and one without, even where the first level alone is
+    // read, so it is then shown the first level only, and is drawn as every picture without mipmaps is.
+    void ReadFirstLevelOnly(const Texture* texture, bool firstOnly);
 
 private:
     struct Waiting;
@@ -61,6 +65,8 @@ private:
         // Of each level.
         std::array<int, 3> rowsUploaded{};
         enum class Mipmaps { Never, Lacking, Coming, Made } mipmaps = Mipmaps::Never;
+        // Whether the levels below the first are hidden from the draws, once they have come.
+        bool firstLevelOnly = false;
         // A preloaded picture on its way, until its last row is uploaded.
         std::unique_ptr<Delivery> delivery;
         // Its mipmaps on their way.
