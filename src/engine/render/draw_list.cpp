@@ -13,6 +13,13 @@ std::uint8_t ToByte(float value) {
     return static_cast<std::uint8_t>(std::lround(Clamp01(value) * 255));
 }
 
+// Of one vertex at least.
+Rect BoundsOf(std::span<const Vertex> vertices) {
+    Rect shape{vertices.front().position, vertices.front().position};
+    for (const Vertex& vertex : vertices) shape = shape.Including(vertex.position);
+    return shape;
+}
+
 }  // namespace
 
 PackedColor Pack(Color color, bool additive) {
@@ -28,7 +35,8 @@ void DrawList::Clear(Color background) {
 
 void DrawList::AddTriangles(const DrawState& state, std::span<const Vertex> vertices,
                             std::span<const std::uint32_t> indices) {
-    Batch* batch = BatchFor(state, vertices);
+    if (vertices.empty()) return;
+    Batch* batch = BatchFor(state, BoundsOf(vertices));
     if (!batch) return;
     const auto first = static_cast<std::uint32_t>(vertices_.size());
     for (const std::uint32_t index : indices) batch->indices.push_back(first + index);
@@ -38,21 +46,19 @@ void DrawList::AddTriangles(const DrawState& state, std::span<const Vertex> vert
 // A quad that cannot be seen is left out, as the rim of a panel is when the panel overhangs the screen: a draw whose
 // every pixel lies outside still has the software renderer build its shaders for it.
 void DrawList::AddQuads(const DrawState& state, std::span<const Vertex> vertices) {
-    const auto bounds = [](std::span<const Vertex> corners) {
-        Rect shape{corners.front().position, corners.front().position};
-        for (const Vertex& vertex : corners) shape = shape.Including(vertex.position);
-        return shape;
-    };
     if (vertices.empty()) return;
-    if (const Rect whole = bounds(vertices); !state.clip.Contains(whole.min) || !state.clip.Contains(whole.max)) {
+    Rect shape = BoundsOf(vertices);
+    if (!state.clip.Contains(shape.min) || !state.clip.Contains(shape.max)) {
         seenQuads_.clear();
         for (std::size_t corner = 0; corner + 3 < vertices.size(); corner += 4) {
             const std::span quad = vertices.subspan(corner, 4);
-            if (bounds(quad).Overlaps(state.clip)) seenQuads_.insert(seenQuads_.end(), quad.begin(), quad.end());
+            if (BoundsOf(quad).Overlaps(state.clip)) seenQuads_.insert(seenQuads_.end(), quad.begin(), quad.end());
         }
+        if (seenQuads_.empty()) return;
         vertices = seenQuads_;
+        shape = BoundsOf(vertices);
     }
-    Batch* batch = BatchFor(state, vertices);
+    Batch* batch = BatchFor(state, shape);
     if (!batch) return;
     auto corner = static_cast<std::uint32_t>(vertices_.size());
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
@@ -61,10 +67,7 @@ void DrawList::AddQuads(const DrawState& state, std::span<const Vertex> vertices
     }
 }
 
-DrawList::Batch* DrawList::BatchFor(const DrawState& state, std::span<const Vertex> vertices) {
-    if (vertices.empty()) return nullptr;
-    Rect shape{vertices.front().position, vertices.front().position};
-    for (const Vertex& vertex : vertices) shape = shape.Including(vertex.position);
+DrawList::Batch* DrawList::BatchFor(const DrawState& state, const Rect& shape) {
     if (!shape.Overlaps(state.clip)) return nullptr;
 
     std::size_t passed = 0;

@@ -73,7 +73,7 @@ public:
 
 private:
     // Where the shape's indices go, or null when it cannot be seen.
-    Batch* BatchFor(const DrawState& state, std::span<const Vertex> vertices);
+    Batch* BatchFor(const DrawState& state, const Rect& shape);
 
     Color background_ = kBlack;
     std::vector<Vertex> vertices_;
