@@ -121,11 +121,9 @@ void GlRenderer::Render(const DrawList& frame, const Letterbox& box) {
         // Sampling with mipmaps costs the software renderer more for each pixel, even where it reads the first level
         // only.
         const Texture* texture = batch.state.texture;
-        if (batch.state.shader != Shader::Water && textures_.MayHaveMipmaps(texture)) {
-            const bool firstOnly =
-                textures_.DrawnAt(texture, LeastPixelsPerUnit(batch, frame.Vertices(), texture->size, box.Scale()));
-            textures_.ReadFirstLevelOnly(texture, firstOnly);
-            if (firstOnly) glBindSampler(0, firstLevelSampler_);
+        if (batch.state.shader != Shader::Water && textures_.MayHaveMipmaps(texture) &&
+            textures_.DrawnAt(texture, LeastPixelsPerUnit(batch, frame.Vertices(), texture->size, box.Scale()))) {
+            glBindSampler(0, firstLevelSampler_);
         }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
                        BufferOffset(first * sizeof(std::uint32_t)));

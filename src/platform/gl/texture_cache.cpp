@@ -458,15 +458,12 @@ bool TextureCache::DrawnAt(const Texture* texture, float pixelsPerUnit) {
             std::make_unique<Delivery>(*waiting_, files_, FileOf(*texture),
                                        Reading{.opaque = texture->opaque, .firstLevel = 1, .lastLevel = kLastMipLevel});
     }
-    return copy.mipmaps != Copy::Mipmaps::Made || scale >= kLeastScaleOfTheFirstLevel;
-}
-
-void TextureCache::ReadFirstLevelOnly(const Texture* texture, bool firstOnly) {
-    const auto found = copies_.find(texture);
-    if (found == copies_.end() || found->second.mipmaps != Copy::Mipmaps::Made) return;
-    Copy& copy = found->second;
-    if (std::exchange(copy.firstLevelOnly, firstOnly) != firstOnly)
+    if (copy.mipmaps != Copy::Mipmaps::Made) return true;
+    const bool firstOnly = scale >= kLeastScaleOfTheFirstLevel;
+    if (std::exchange(copy.firstLevelOnly, firstOnly) != firstOnly) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, firstOnly ? 0 : kLastMipLevel);
+    }
+    return firstOnly;
 }
 
 bool TextureCache::DrawsOneToOne(float pixelScale) const {

@@ -43,14 +43,13 @@ public:
     bool DrawsOneToOne(float pixelScale) const;
     // Whether the texture has been bound and is a picture that may have mipmaps.
     bool MayHaveMipmaps(const Texture* texture) const;
-    // For a texture that MayHaveMipmaps, drawn with as few as `pixelsPerUnit` pixels of the window to each unit of
-    // its size: has its mipmaps made, in the frames that follow, when that shrinks it enough to need them. Whether the
-    // draw would read its first level only, as it does until its mipmaps have come.
+    // For the bound texture, where it MayHaveMipmaps, drawn with as few as `pixelsPerUnit` pixels of the window to
+    // each unit of its size: has its mipmaps made, in the frames that follow, when that shrinks it enough to need
+    // them. Whether the draw reads its first level only, as it does until its mipmaps have come. Once they have, a draw
+    // that reads the first level only is shown that level alone: the software renderer builds its shaders anew for a
+    // picture with mipmaps and one without, even where the first level alone is read, and so the draw is drawn as
+    // every picture without mipmaps is.
     bool DrawnAt(const Texture* texture, float pixelsPerUnit);
-    // For the bound texture, once its mipmaps have come: whether the draw reads its first level only. The software
-    // renderer builds its shaders anew for a picture with mipmaps and one without, even where the first level alone is
-    // read, so it is then shown the first level only, and is drawn as every picture without mipmaps is.
-    void ReadFirstLevelOnly(const Texture* texture, bool firstOnly);
 
 private:
     struct Waiting;
