@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/config_manager.h"
+#include "engine/core/json_number.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/resources.h"
@@ -31,10 +32,15 @@ constexpr int kBlockSeconds = kBlock.size();
 
 // Fills in the route, and tells why it cannot be swum, or nothing when it can.
 std::optional<std::string> ReadRoute(const nlohmann::json& entry, KyRouteAsset& route) {
-    route = {.id = entry.at("id"),
-             .isGroup = entry.contains("group"),
-             .fishID = entry.at("fish"),
-             .fishGroupID = entry.value("group", -1)};
+    try {
+        // The id first, so that the log can name the route.
+        route.id = IntOf(entry.at("id"));
+        route.isGroup = entry.contains("group");
+        route.fishID = IntOf(entry.at("fish"));
+        route.fishGroupID = IntOf(entry, "group", -1);
+    } catch (const std::out_of_range& error) {
+        return error.what();
+    }
     for (const auto& node : entry.at("nodes")) {
         const double x = node.at(0);
         const double z = node.at(1);

@@ -108,6 +108,35 @@ TEST_F(SeasonRules, WhatIsMissingOrFaultyIsSkippedAndTheSeasonGoesOn) {
     EXPECT_LT(season.elapsedTime, 0);
 }
 
+// A damaged file may hold a number past what the field counts in: what holds it is named in the log and left out.
+TEST_F(SeasonRules, NumbersPastTheirRangeLeaveOutWhatHoldsThem) {
+    expectsMissingAssets = true;
+    const struct {
+        const char* file;
+        const char* content;
+        const char* logged;
+    } cases[] = {
+        {"Prefabs/FishGroup/straggler.json", R"({"slots": [{"cycles": 1e30}]})",
+         "Prefabs/FishGroup/straggler.json is left out: a number is out of range"},
+        {"Prefabs/FishGroup/straggler.json",
+         R"({"slots": [{"events": [{"do": "curve", "at": 0.5, "cycles": -1e30}]}]})",
+         "Prefabs/FishGroup/straggler.json is left out: a number is out of range"},
+        {"ScriptableObjects/Routes/Calm.json",
+         R"({"routes": [{"id": 1, "fish": 1, "nodes": [[20, 0], [-20, 0]]},
+                        {"id": 2, "fish": 1e30, "nodes": [[20, 0], [-20, 0]]},
+                        {"id": 3e30, "fish": 1, "nodes": [[20, 0], [-20, 0]]},
+                        {"id": 4, "fish": 1, "group": -1e30, "nodes": [[20, 0], [-20, 0]]}]})",
+         "route 2 is left out: a number is out of range"},
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        Write(c.file, c.content);
+        PlayDesign("0\t1;2;3;4\n");
+        Wait(1);
+        EXPECT_EQ(Logged(c.logged), 1) << c.file;
+    }
+}
+
 TEST_F(SeasonRules, ALoopFormationSpawnsNothing) {
     PlayDesign("0\t3\n");
     Wait(1);
