@@ -168,6 +168,12 @@ void KyRouteManager::GetFishRoutesDuringTime(std::string_view routeDesign, Spawn
     ConfigManager::LoadRouteDesignConfig(routeDesign);
     schedule.clear();
     for (const ConfigRouteDesignRecord& row : *ConfigManager::configRouteDesign) {
+        // Beyond what a second counts in, a row would never be reached.
+        constexpr float kLastSecond = static_cast<float>(std::numeric_limits<int>::max() / 2);
+        if (!(std::abs(row.time) <= kLastSecond)) {
+            Log::Error("Config/{}: the row at {} seconds is left out: no season lasts so long", routeDesign, row.time);
+            continue;
+        }
         schedule[static_cast<int>(row.time)] = row.GetFishRoutes();
     }
 }

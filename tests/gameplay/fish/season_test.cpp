@@ -137,6 +137,14 @@ TEST_F(SeasonRules, NumbersPastTheirRangeLeaveOutWhatHoldsThem) {
     }
 }
 
+// A row of a design later than any season could reach is named in the log and left out; the others play.
+TEST_F(SeasonRules, ARowOfADesignPastAnySeasonsEndIsLeftOut) {
+    PlayDesign("0\t1\n3e38\t1\n-3e38\t1\n");
+    Wait(1);
+    EXPECT_EQ(Alive().Count(), 1);
+    EXPECT_EQ(Logged("Config/Design: the row at 3e+38 seconds is left out"), 1);
+}
+
 TEST_F(SeasonRules, ALoopFormationSpawnsNothing) {
     PlayDesign("0\t3\n");
     Wait(1);
