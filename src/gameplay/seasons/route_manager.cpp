@@ -29,6 +29,15 @@ constexpr auto kBlock = [] {
     return std::array{small, small, small, rest, medium, medium, medium, medium, rest, large, large, rest};
 }();
 constexpr int kBlockSeconds = kBlock.size();
+// A random schedule holds each of its seconds; one of a season that lasts longer is drawn for this long only.
+constexpr int kLongestRandomSchedule = 24 * 60 * 60;
+
+int RandomScheduleSeconds(const ConfigSeasonRecord& season) {
+    const float blocks = std::floor(season.totalTime / kBlockSeconds);
+    if (!(blocks > 0)) return 0;
+    return blocks * kBlockSeconds < kLongestRandomSchedule ? static_cast<int>(blocks) * kBlockSeconds
+                                                           : kLongestRandomSchedule;
+}
 
 // Fills in the route, and tells why it cannot be swum, or nothing when it can.
 std::optional<std::string> ReadRoute(const nlohmann::json& entry, KyRouteAsset& route) {
@@ -107,6 +116,10 @@ KyRouteManager::KyRouteManager() : randomGenerator(Time::Now().ticks & 0xFFFF) {
 void KyRouteManager::LoadRoutesAssets() {
     for (const ConfigSeasonRecord& season : *ConfigManager::configSeason) {
         routesAssets[season.name] = KyRoutesAsset::Load("ScriptableObjects/Routes/" + season.name);
+        if (season.randomRoutes != 0 && RandomScheduleSeconds(season) == kLongestRandomSchedule) {
+            Log::Error("ConfigSeason: the season {} lasts {} seconds, and its fish are drawn for the first {} only",
+                       season.name, season.totalTime, kLongestRandomSchedule);
+        }
         if (season.id < kFirstUnindexedSeason) CalculateFishRoutes(season);
     }
 }
@@ -180,7 +193,7 @@ void KyRouteManager::GetFishRoutesDuringTime(std::string_view routeDesign, Spawn
 
 void KyRouteManager::GenerateRoutesDuringTime(const ConfigSeasonRecord& season, SpawnSchedule& schedule) {
     schedule.clear();
-    const int seconds = static_cast<int>(season.totalTime / kBlockSeconds) * kBlockSeconds;
+    const int seconds = RandomScheduleSeconds(season);
     for (int second = 0; second < seconds; ++second) {
         std::vector<int>& starts = schedule[second];
         const std::span<const int> kinds = kBlock[second % kBlockSeconds];

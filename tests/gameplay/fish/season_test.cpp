@@ -206,6 +206,17 @@ TEST_F(SeasonRules, RandomSchedulesFollowTheBlockAndEveryThirdHasAGoldenTurtle) 
     EXPECT_EQ(Logged("has no route for fish"), 9);
 }
 
+// A damaged table may make a season last longer than anyone plays: its random schedule is drawn for a day at most,
+// rather than taking the memory of a second for each of them up front.
+TEST_F(SeasonRules, ARandomScheduleCoversADayAtMost) {
+    KyRouteManager& routes = Routes();
+    for (const float seconds : {1e9f, 3e38f}) {
+        SpawnSchedule schedule;
+        routes.GenerateRoutesDuringTime({.name = "Endless", .totalTime = seconds}, schedule);
+        EXPECT_EQ(schedule.size(), 24 * 60 * 60) << seconds;
+    }
+}
+
 TEST_F(SeasonRules, AScheduleIsExportedAsADesignTable) {
     const TempFolder folder;
     const std::filesystem::path before = std::filesystem::current_path();
