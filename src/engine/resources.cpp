@@ -41,10 +41,16 @@ Vec2 Pair(const Json& numbers, std::size_t first = 0) {
     return {FloatOf(numbers.at(first)), FloatOf(numbers.at(first + 1))};
 }
 
+// In layout pixels, more than any picture holds at any scale.
+constexpr float kLargestSide = 4096;
+
 // The index measures from a sprite's top left, the engine from its bottom left. Throws what is wrong with the entry,
 // so that no frame is drawn from outside its page and no clip plays a frame that the sprite lacks.
 SpriteSheet ReadSprite(const std::string& name, const Json& entry, const Texture& page, std::string_view pageName) {
     SpriteSheet sheet{.name = name, .texture = &page, .size = Pair(entry.at("size"))};
+    if (!(std::max(sheet.size.x, sheet.size.y) <= kLargestSide)) {
+        throw std::out_of_range("it is larger than any picture");
+    }
     const Vec2 pivot = Pair(entry.at("pivot"));
     sheet.pivot = {pivot.x, sheet.size.y - pivot.y};
     const Json border = entry.value("border", Json{0, 0, 0, 0});
