@@ -44,6 +44,9 @@ Vec2 Pair(const Json& numbers, std::size_t first = 0) {
 // In layout pixels, more than any picture holds at any scale.
 constexpr float kLargestSide = 4096;
 
+// Frames a second, far more than any screen shows; past it, the frame that a clip is at would not be counted.
+constexpr float kFastestClip = 1000;
+
 // The index measures from a sprite's top left, the engine from its bottom left. Throws what is wrong with the entry,
 // so that no frame is drawn from outside its page and no clip plays a frame that the sprite lacks.
 SpriteSheet ReadSprite(const std::string& name, const Json& entry, const Texture& page, std::string_view pageName) {
@@ -84,6 +87,9 @@ SpriteSheet ReadSprite(const std::string& name, const Json& entry, const Texture
                 fmt::format("its clip \"{}\" runs past its {} frames", added.name, sheet.frames.size()));
         }
         if (!(added.fps > 0)) throw std::invalid_argument(fmt::format("its clip \"{}\" never moves on", added.name));
+        if (added.fps > kFastestClip) {
+            throw std::out_of_range(fmt::format("its clip \"{}\" runs past any frame rate", added.name));
+        }
     }
     return sheet;
 }
