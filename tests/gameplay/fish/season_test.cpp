@@ -145,6 +145,26 @@ TEST_F(SeasonRules, ARowOfADesignPastAnySeasonsEndIsLeftOut) {
     EXPECT_EQ(Logged("Config/Design: the row at 3e+38 seconds is left out"), 1);
 }
 
+// A fish as fast as a float holds, in a fast formation that then stops it, has a speed of no number: it leaves at once,
+// rather than staying on the table for good and keeping its season from ending.
+TEST_F(SeasonRules, AMemberWhoseSpeedIsNoNumberLeaves) {
+    Write(
+        "Prefabs/Fish/fish_sardine.json",
+        R"({"sprite": "fish_sardine", "speed": 3e38, "capsules": [{"name": "body", "first": [-0.4, 0], "last": [0.4, 0],
+              "radius": 0.2}]})");
+    Write("Prefabs/FishGroup/straggler.json",
+          R"({"speed": "fast", "slots": [{"events": [{"do": "velocity", "at": 0, "factor": 0}]}]})");
+    const KyFishSeason& season = PlayDesign("0\t2\n", 1);
+    Wait(0.3);
+    for (int frame = 0; frame < 10; ++frame) {
+        Step();
+        engine->Draw();
+    }
+    EXPECT_TRUE(Alive().IsEmpty());
+    Wait(2);
+    EXPECT_LT(season.elapsedTime, 0) << "the season has not ended";
+}
+
 TEST_F(SeasonRules, ALoopFormationSpawnsNothing) {
     PlayDesign("0\t3\n");
     Wait(1);
