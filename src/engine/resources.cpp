@@ -1,12 +1,12 @@
 #include "engine/resources.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/core/json_number.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/render/font.h"
@@ -28,13 +28,6 @@ auto* Lookup(const Map& map, std::string_view key) {
     return found == map.end() ? nullptr : found->second.get();
 }
 
-// A number of the index, which a damaged one may have out of a float's range.
-float Number(const Json& number) {
-    const double value = number.get<double>();
-    if (!(std::abs(value) <= std::numeric_limits<float>::max())) throw std::out_of_range("a number is out of range");
-    return static_cast<float>(value);
-}
-
 int Whole(const Json& number) {
     if (!number.is_number_integer()) throw std::invalid_argument("a count is not a whole number");
     const auto value = number.get<std::int64_t>();
@@ -45,20 +38,29 @@ int Whole(const Json& number) {
 }
 
 Vec2 Pair(const Json& numbers, std::size_t first = 0) {
-    return {Number(numbers.at(first)), Number(numbers.at(first + 1))};
+    return {FloatOf(numbers.at(first)), FloatOf(numbers.at(first + 1))};
 }
+
+// In layout pixels, more than any picture holds at any scale.
+constexpr float kLargestSide = 4096;
+
+// Frames a second, far more than any screen shows; past it, the frame that a clip is at would not be counted.
+constexpr float kFastestClip = 1000;
 
 // The index measures from a sprite's top left, the engine from its bottom left. Throws what is wrong with the entry,
 // so that no frame is drawn from outside its page and no clip plays a frame that the sprite lacks.
 SpriteSheet ReadSprite(const std::string& name, const Json& entry, const Texture& page, std::string_view pageName) {
     SpriteSheet sheet{.name = name, .texture = &page, .size = Pair(entry.at("size"))};
+    if (!(std::max(sheet.size.x, sheet.size.y) <= kLargestSide)) {
+        throw std::out_of_range("it is larger than any picture");
+    }
     const Vec2 pivot = Pair(entry.at("pivot"));
     sheet.pivot = {pivot.x, sheet.size.y - pivot.y};
     const Json border = entry.value("border", Json{0, 0, 0, 0});
     sheet.borderMin = {Pair(border).x, Pair(border, 2).y};
     sheet.borderMax = {Pair(border, 2).x, Pair(border).y};
     sheet.solidMiddle = entry.value("solidMiddle", false);
-    sheet.clearMiddle = Number(entry.value("clearMiddle", Json(0)));
+    sheet.clearMiddle = FloatOf(entry.value("clearMiddle", Json(0)));
     if (!(sheet.clearMiddle >= 0 && sheet.clearMiddle <= std::min(sheet.size.x, sheet.size.y) / 2)) {
         throw std::out_of_range("its clear middle reaches past its edges");
     }
@@ -77,7 +79,7 @@ SpriteSheet ReadSprite(const std::string& name, const Json& entry, const Texture
     if (sheet.frames.empty()) throw std::invalid_argument("it has no frames");
     for (const Json& clip : entry.value("clips", Json::array())) {
         sheet.clips.push_back({clip.at("name"), Whole(clip.at("first")), Whole(clip.at("count")),
-                               Number(clip.at("fps")), clip.at("loop")});
+                               FloatOf(clip.at("fps")), clip.at("loop")});
         const SpriteSheet::Clip& added = sheet.clips.back();
         if (added.count < 1) throw std::invalid_argument(fmt::format("its clip \"{}\" has no frames", added.name));
         if (added.first < 0 || std::int64_t{added.first} + added.count > std::ssize(sheet.frames)) {
@@ -85,6 +87,9 @@ SpriteSheet ReadSprite(const std::string& name, const Json& entry, const Texture
                 fmt::format("its clip \"{}\" runs past its {} frames", added.name, sheet.frames.size()));
         }
         if (!(added.fps > 0)) throw std::invalid_argument(fmt::format("its clip \"{}\" never moves on", added.name));
+        if (added.fps > kFastestClip) {
+            throw std::out_of_range(fmt::format("its clip \"{}\" runs past any frame rate", added.name));
+        }
     }
     return sheet;
 }
@@ -293,8 +298,9 @@ void Resources::ReadSpriteIndex(const Json& index) {
     for (const auto& [name, entry] : index.at("sprites").items()) {
         try {
             const std::string atlas = entry.at("atlas");
-            const std::size_t pageNumber = entry.at("page");
-            const std::string page = PagePath(atlas, pageNumber);
+            const int pageNumber = Whole(entry.at("page"));
+            if (pageNumber < 0) throw std::out_of_range("a count is out of range");
+            const std::string page = PagePath(atlas, static_cast<std::size_t>(pageNumber));
             if (faultyPages.contains(page)) continue;
             if (const Texture* texture = Lookup(textures_, page)) {
                 const std::string pageName = fmt::format("page {} of the atlas {}", pageNumber, atlas);

@@ -41,5 +41,24 @@ TEST_F(SpriteIndex, ASpriteIsDrawnFromItsOwnPageOfTheAtlas) {
     EXPECT_EQ(Logged("Missing asset: atlases/reef/2 for sprite stray"), 1);
 }
 
+// A damaged index may give a page as no count at all; that sprite is named in the log and left out.
+TEST_F(SpriteIndex, ASpriteOnAPagePastCountingIsLeftOut) {
+    expectsMissingAssets = true;
+    devices.files.overrides["sprites.json"] = R"({
+        "atlases": {"reef": [[100, 50]]},
+        "textures": {},
+        "sprites": {
+            "far": {"atlas": "reef", "page": 1e30, "size": [10, 10], "pivot": [5, 5], "frames": [[2, 2, 10, 10, 0, 0]]},
+            "below": {"atlas": "reef", "page": -1, "size": [10, 10], "pivot": [5, 5], "frames": [[2, 2, 10, 10, 0, 0]]},
+            "kept": {"atlas": "reef", "page": 0, "size": [10, 10], "pivot": [5, 5], "frames": [[2, 2, 10, 10, 0, 0]]}}})";
+    EXPECT_NE(engine->resources.LoadSprite("kept"), nullptr);
+    const std::pair<const char*, const char*> cases[] = {{"far", "a count is not a whole number"},
+                                                         {"below", "a count is out of range"}};
+    for (const auto& [name, reason] : cases) {
+        EXPECT_EQ(engine->resources.LoadSprite(name), nullptr) << name;
+        EXPECT_EQ(Logged(fmt::format("sprites.json: the sprite {} is left out: {}", name, reason)), 1) << name;
+    }
+}
+
 }  // namespace
 }  // namespace sb

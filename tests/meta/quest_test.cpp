@@ -203,7 +203,8 @@ TEST_F(QuestSystemTest, ThePanelFollowsPlayWhileTheDialogKeepsAllButItsCountdown
     Enter(KyScenes::Single);
     EXPECT_EQ(Panel().multipliers->SpriteName(), "multiplier_20");
     EXPECT_FALSE(Panel().fishes->IsVisible() || Panel().guns->IsVisible());
-    for (const auto& [seconds, text] : {std::pair{754.6f, "12:34"}, {59.9f, "00:59"}, {6000, "100:00"}, {-0.1f, ""}}) {
+    for (const auto& [seconds, text] :
+         {std::pair{754.6f, "12:34"}, {59.9f, "00:59"}, {6000, "100:00"}, {-0.1f, ""}, {3e38f, "16666666:40"}}) {
         Panel().UpdateTime(seconds);
         EXPECT_EQ(Panel().time->Text(), text);
     }

@@ -34,6 +34,49 @@ Damage Replace(std::string from, std::string to) {
     };
 }
 
+// A font of bitmaps alone, which the font library reads but cannot scale.
+constexpr char kBitmapFont[] = R"(STARTFONT 2.1
+FONT -misc-tiny-medium-r-normal--8-80-75-75-c-80-iso10646-1
+SIZE 8 75 75
+FONTBOUNDINGBOX 8 8 0 0
+STARTPROPERTIES 2
+FONT_ASCENT 8
+FONT_DESCENT 0
+ENDPROPERTIES
+CHARS 2
+STARTCHAR A
+ENCODING 65
+SWIDTH 1000 0
+DWIDTH 8 0
+BBX 8 8 0 0
+BITMAP
+FF
+81
+81
+FF
+81
+81
+81
+81
+ENDCHAR
+STARTCHAR space
+ENCODING 32
+SWIDTH 1000 0
+DWIDTH 8 0
+BBX 8 8 0 0
+BITMAP
+00
+00
+00
+00
+00
+00
+00
+00
+ENDCHAR
+ENDFONT
+)";
+
 enum class Outcome {
     Plays,      // the table fills with fish and stays in the scene
     TurnsAway,  // a message box says that the scene cannot be played, and its button leads back to the main menu
@@ -90,12 +133,17 @@ const Case kCases[] = {
      Outcome::TurnsAway, "Load Config [Config/ConfigLevel] Error ="},
     {"SeasonTableThatFailsToLoad", "Config/ConfigSeason.tsv", Replace("\t120\t", "\tlong\t"), "SingleModeBtn",
      Outcome::TurnsAway, "Load Config [Config/ConfigSeason] Error ="},
+    {"FontWithoutOutlines", "fonts/Lato-Black.ttf", [](const std::string&) { return std::string(kBitmapFont); },
+     "SingleModeBtn", Outcome::Plays, "Missing asset: fonts/Lato-Black.ttf"},
     {"ClipOfNoFrames", "sprites.json",
      Patch(R"([{"op": "replace", "path": "/sprites/fish_sardine/clips/0/count", "value": 0}])"), "SingleModeBtn",
      Outcome::Plays, "sprites.json: the sprite fish_sardine is left out: its clip \"swim\" has no frames"},
     {"ClipPastItsFrames", "sprites.json",
      Patch(R"([{"op": "replace", "path": "/sprites/fish_sardine/clips/1/first", "value": 15}])"), "SingleModeBtn",
      Outcome::Plays, "sprites.json: the sprite fish_sardine is left out: its clip \"dead\" runs past its 18 frames"},
+    {"ClipPastAnyFrameRate", "sprites.json",
+     Patch(R"([{"op": "replace", "path": "/sprites/fish_sardine/clips/0/fps", "value": 3e38}])"), "SingleModeBtn",
+     Outcome::Plays, "sprites.json: the sprite fish_sardine is left out: its clip \"swim\" runs past any frame rate"},
     {"FrameOutsideItsAtlas", "sprites.json",
      Patch(R"([{"op": "replace", "path": "/sprites/fish_sardine/frames/3/1", "value": 1350}])"), "SingleModeBtn",
      Outcome::Plays,
@@ -103,6 +151,9 @@ const Case kCases[] = {
     {"HoleWiderThanItsSprite", "sprites.json",
      Patch(R"([{"op": "replace", "path": "/sprites/power_arc/clearMiddle", "value": 90}])"), "SingleModeBtn",
      Outcome::Plays, "sprites.json: the sprite power_arc is left out: its clear middle reaches past its edges"},
+    {"SpritePastAnyPicture", "sprites.json",
+     Patch(R"([{"op": "replace", "path": "/sprites/fish_sardine/size", "value": [3e38, 3e38]}])"), "SingleModeBtn",
+     Outcome::Plays, "sprites.json: the sprite fish_sardine is left out: it is larger than any picture"},
     {"SpriteWithoutFrames", "sprites.json", Patch(R"([{"op": "remove", "path": "/sprites/fish_sardine/frames"}])"),
      "SingleModeBtn", Outcome::Plays, "sprites.json: the sprite fish_sardine is left out: it has no \"frames\""},
     {"AtlasOfAnotherSize", "sprites.json",

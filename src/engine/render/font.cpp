@@ -23,6 +23,11 @@ public:
         if (FT_Init_FreeType(&library) != 0) return;
         FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes_.data()),
                            static_cast<FT_Long>(bytes_.size()), 0, &face);
+        // Letters are measured in ems and drawn at any size, which a font of bitmaps alone has no outlines for.
+        if (face && (!FT_IS_SCALABLE(face) || face->units_per_EM == 0)) {
+            FT_Done_Face(face);
+            face = nullptr;
+        }
     }
     ~Face() { FT_Done_FreeType(library); }
     Face(const Face&) = delete;

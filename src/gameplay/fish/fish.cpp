@@ -1,6 +1,7 @@
 #include "gameplay/fish/fish.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "data/config_records.h"
@@ -130,6 +131,8 @@ void KyFish::SwimAlone(float seconds) {
 void KyFish::SwimInGroup(float seconds) {
     EaseSpeed();
     routeFactor += seconds * internalSpeed;
+    // A speed that a damaged file made endless, then stopped, is no number: such a member could never arrive.
+    if (std::isnan(routeFactor)) routeFactor = 1;
     CheckEvent();
     if (isStop) return;
 

@@ -8,7 +8,8 @@ namespace {
 template <class Sample, class Blend>
 Sample LookUp(const std::vector<Sample>& samples, float t, Blend blend) {
     if (t >= 1) return samples.back();
-    const float place = static_cast<float>(samples.size() - 1) * std::max(t, 0.0f);
+    if (!(t > 0)) return samples.front();
+    const float place = static_cast<float>(samples.size() - 1) * t;
     const std::size_t index = std::min(static_cast<std::size_t>(place), samples.size() - 2);
     return blend(samples[index], samples[index + 1], place - static_cast<float>(index));
 }

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/config_manager.h"
+#include "engine/core/json_number.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/resources.h"
@@ -28,13 +29,27 @@ constexpr auto kBlock = [] {
     return std::array{small, small, small, rest, medium, medium, medium, medium, rest, large, large, rest};
 }();
 constexpr int kBlockSeconds = kBlock.size();
+// A random schedule holds each of its seconds; one of a season that lasts longer is drawn for this long only.
+constexpr int kLongestRandomSchedule = 24 * 60 * 60;
+
+int RandomScheduleSeconds(const ConfigSeasonRecord& season) {
+    const float blocks = std::floor(season.totalTime / kBlockSeconds);
+    if (!(blocks > 0)) return 0;
+    return blocks * kBlockSeconds < kLongestRandomSchedule ? static_cast<int>(blocks) * kBlockSeconds
+                                                           : kLongestRandomSchedule;
+}
 
 // Fills in the route, and tells why it cannot be swum, or nothing when it can.
 std::optional<std::string> ReadRoute(const nlohmann::json& entry, KyRouteAsset& route) {
-    route = {.id = entry.at("id"),
-             .isGroup = entry.contains("group"),
-             .fishID = entry.at("fish"),
-             .fishGroupID = entry.value("group", -1)};
+    try {
+        // The id first, so that the log can name the route.
+        route.id = IntOf(entry.at("id"));
+        route.isGroup = entry.contains("group");
+        route.fishID = IntOf(entry.at("fish"));
+        route.fishGroupID = IntOf(entry, "group", -1);
+    } catch (const std::out_of_range& error) {
+        return error.what();
+    }
     for (const auto& node : entry.at("nodes")) {
         const double x = node.at(0);
         const double z = node.at(1);
@@ -101,6 +116,10 @@ KyRouteManager::KyRouteManager() : randomGenerator(Time::Now().ticks & 0xFFFF) {
 void KyRouteManager::LoadRoutesAssets() {
     for (const ConfigSeasonRecord& season : *ConfigManager::configSeason) {
         routesAssets[season.name] = KyRoutesAsset::Load("ScriptableObjects/Routes/" + season.name);
+        if (season.randomRoutes != 0 && RandomScheduleSeconds(season) == kLongestRandomSchedule) {
+            Log::Error("ConfigSeason: the season {} lasts {} seconds, and its fish are drawn for the first {} only",
+                       season.name, season.totalTime, kLongestRandomSchedule);
+        }
         if (season.id < kFirstUnindexedSeason) CalculateFishRoutes(season);
     }
 }
@@ -162,13 +181,19 @@ void KyRouteManager::GetFishRoutesDuringTime(std::string_view routeDesign, Spawn
     ConfigManager::LoadRouteDesignConfig(routeDesign);
     schedule.clear();
     for (const ConfigRouteDesignRecord& row : *ConfigManager::configRouteDesign) {
+        // Beyond what a second counts in, a row would never be reached.
+        constexpr float kLastSecond = static_cast<float>(std::numeric_limits<int>::max() / 2);
+        if (!(std::abs(row.time) <= kLastSecond)) {
+            Log::Error("Config/{}: the row at {} seconds is left out: no season lasts so long", routeDesign, row.time);
+            continue;
+        }
         schedule[static_cast<int>(row.time)] = row.GetFishRoutes();
     }
 }
 
 void KyRouteManager::GenerateRoutesDuringTime(const ConfigSeasonRecord& season, SpawnSchedule& schedule) {
     schedule.clear();
-    const int seconds = static_cast<int>(season.totalTime / kBlockSeconds) * kBlockSeconds;
+    const int seconds = RandomScheduleSeconds(season);
     for (int second = 0; second < seconds; ++second) {
         std::vector<int>& starts = schedule[second];
         const std::span<const int> kinds = kBlock[second % kBlockSeconds];

@@ -16,6 +16,12 @@ namespace {
 
 constexpr float kBlinkStepTime = 0.1f;
 constexpr int kBlinkSteps = 10;
+// A damaged table or save may give a quest more time than the countdown counts in; it shows this much instead.
+constexpr float kLongestCountdown = 1e9f;
+
+std::string Countdown(float seconds) {
+    return FormatMinutesSeconds(static_cast<int>(seconds < kLongestCountdown ? seconds : kLongestCountdown));
+}
 // Beyond this a small fish blurs.
 constexpr float kLargestIconScale = 1.5f;
 
@@ -75,7 +81,7 @@ void KyQuestPanel::ShowMultiplier(int multiplier) {
 }
 
 void KyQuestPanel::UpdateTime(float seconds) {
-    time->SetText(seconds < 0 ? "" : FormatMinutesSeconds(static_cast<int>(seconds)));
+    time->SetText(seconds < 0 ? "" : Countdown(seconds));
 }
 
 void KyQuestPanel::UpdateMessage(std::string_view text) {
@@ -117,7 +123,7 @@ void UIQuestRemainTime::Setup(const KyQuest* shown) {
 
 void UIQuestRemainTime::Update() {
     const float seconds = quest ? std::max(quest->GetRemainTime(), 0.0f) : 0;
-    if (time) time->SetText(FormatMinutesSeconds(static_cast<int>(seconds)));
+    if (time) time->SetText(Countdown(seconds));
 }
 
 void UIQuestDetail::OnBeginShow(const std::any& parameter) {

@@ -1,8 +1,7 @@
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_number.h"
 #include "engine/core/log.h"
 #include "engine/render/animated_sprite.h"
 #include "engine/resources.h"
@@ -41,15 +40,8 @@ Enum Named(Names<Enum> names, const std::string& name) {
     return found->second;
 }
 
-// A damaged file may hold a number past what a float holds.
-float Number(const Json& number) {
-    const double value = number.get<double>();
-    if (!(std::abs(value) <= std::numeric_limits<float>::max())) throw std::out_of_range("a number is out of range");
-    return static_cast<float>(value);
-}
-
 Vec3 OnTable(const Json& point) {
-    return {Number(point.at(0)), 0, Number(point.at(1))};
+    return {FloatOf(point.at(0)), 0, FloatOf(point.at(1))};
 }
 
 Template::Builder ReadFish(const Json& file) {
@@ -58,7 +50,7 @@ Template::Builder ReadFish(const Json& file) {
         capsules.push_back({.name = capsule.at("name"),
                             .firstPt = OnTable(capsule.at("first")),
                             .lastPt = OnTable(capsule.at("last")),
-                            .radius = Number(capsule.at("radius"))});
+                            .radius = FloatOf(capsule.at("radius"))});
         // Nothing could hit it, and every shot at it would be lost.
         if (!(capsules.back().radius >= 0)) {
             throw std::invalid_argument("the radius of its capsule \"" + capsules.back().name + "\" is below 0");
@@ -66,7 +58,7 @@ Template::Builder ReadFish(const Json& file) {
     }
     if (capsules.empty()) throw std::invalid_argument("it has no capsules");
     const std::string spriteName = file.at("sprite");
-    const float speed = Number(file.at("speed"));
+    const float speed = FloatOf(file.at("speed"));
     if (speed <= 0) throw std::invalid_argument("a fish without speed would never leave");
 
     return [=](GameObject& root) {
@@ -81,10 +73,10 @@ std::vector<FGCustomEvent> ReadEvents(const Json& owner) {
     std::vector<FGCustomEvent> events;
     for (const Json& event : owner.value("events", Json::array())) {
         events.push_back({.fGKindEvent = Named(kEvents, event.at("do")),
-                          .velocityChange = event.value("factor", 1.0f),
-                          .distanceEvent = event.at("at"),
-                          .heightSin = event.value("weave", 0.0f),
-                          .loopSin = event.value("cycles", 0)});
+                          .velocityChange = FloatOf(event, "factor", 1),
+                          .distanceEvent = FloatOf(event.at("at")),
+                          .heightSin = FloatOf(event, "weave", 0),
+                          .loopSin = IntOf(event, "cycles", 0)});
     }
     return events;
 }
@@ -100,10 +92,10 @@ Template::Builder ReadFormation(const Json& file) {
     };
     std::vector<Slot> slots;
     for (const Json& slot : file.at("slots")) {
-        slots.push_back({{slot.value("ahead", 0.0f), 0, slot.value("right", 0.0f)},
-                         slot.value("delay", 0.0f),
-                         slot.value("weave", 0.0f),
-                         slot.value("cycles", 2),
+        slots.push_back({{FloatOf(slot, "ahead", 0), 0, FloatOf(slot, "right", 0)},
+                         FloatOf(slot, "delay", 0),
+                         FloatOf(slot, "weave", 0),
+                         IntOf(slot, "cycles", 2),
                          Named(kSpeeds, slot.value("speed", "parent")),
                          ReadEvents(slot)});
     }

@@ -108,6 +108,63 @@ TEST_F(SeasonRules, WhatIsMissingOrFaultyIsSkippedAndTheSeasonGoesOn) {
     EXPECT_LT(season.elapsedTime, 0);
 }
 
+// A damaged file may hold a number past what the field counts in: what holds it is named in the log and left out.
+TEST_F(SeasonRules, NumbersPastTheirRangeLeaveOutWhatHoldsThem) {
+    expectsMissingAssets = true;
+    const struct {
+        const char* file;
+        const char* content;
+        const char* logged;
+    } cases[] = {
+        {"Prefabs/FishGroup/straggler.json", R"({"slots": [{"cycles": 1e30}]})",
+         "Prefabs/FishGroup/straggler.json is left out: a number is out of range"},
+        {"Prefabs/FishGroup/straggler.json",
+         R"({"slots": [{"events": [{"do": "curve", "at": 0.5, "cycles": -1e30}]}]})",
+         "Prefabs/FishGroup/straggler.json is left out: a number is out of range"},
+        {"ScriptableObjects/Routes/Calm.json",
+         R"({"routes": [{"id": 1, "fish": 1, "nodes": [[20, 0], [-20, 0]]},
+                        {"id": 2, "fish": 1e30, "nodes": [[20, 0], [-20, 0]]},
+                        {"id": 3e30, "fish": 1, "nodes": [[20, 0], [-20, 0]]},
+                        {"id": 4, "fish": 1, "group": -1e30, "nodes": [[20, 0], [-20, 0]]}]})",
+         "route 2 is left out: a number is out of range"},
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        Write(c.file, c.content);
+        PlayDesign("0\t1;2;3;4\n");
+        Wait(1);
+        EXPECT_EQ(Logged(c.logged), 1) << c.file;
+    }
+}
+
+// A row of a design later than any season could reach is named in the log and left out; the others play.
+TEST_F(SeasonRules, ARowOfADesignPastAnySeasonsEndIsLeftOut) {
+    PlayDesign("0\t1\n3e38\t1\n-3e38\t1\n");
+    Wait(1);
+    EXPECT_EQ(Alive().Count(), 1);
+    EXPECT_EQ(Logged("Config/Design: the row at 3e+38 seconds is left out"), 1);
+}
+
+// A fish as fast as a float holds, in a fast formation that then stops it, has a speed of no number: it leaves at once,
+// rather than staying on the table for good and keeping its season from ending.
+TEST_F(SeasonRules, AMemberWhoseSpeedIsNoNumberLeaves) {
+    Write(
+        "Prefabs/Fish/fish_sardine.json",
+        R"({"sprite": "fish_sardine", "speed": 3e38, "capsules": [{"name": "body", "first": [-0.4, 0], "last": [0.4, 0],
+              "radius": 0.2}]})");
+    Write("Prefabs/FishGroup/straggler.json",
+          R"({"speed": "fast", "slots": [{"events": [{"do": "velocity", "at": 0, "factor": 0}]}]})");
+    const KyFishSeason& season = PlayDesign("0\t2\n", 1);
+    Wait(0.3);
+    for (int frame = 0; frame < 10; ++frame) {
+        Step();
+        engine->Draw();
+    }
+    EXPECT_TRUE(Alive().IsEmpty());
+    Wait(2);
+    EXPECT_LT(season.elapsedTime, 0) << "the season has not ended";
+}
+
 TEST_F(SeasonRules, ALoopFormationSpawnsNothing) {
     PlayDesign("0\t3\n");
     Wait(1);
@@ -167,6 +224,17 @@ TEST_F(SeasonRules, RandomSchedulesFollowTheBlockAndEveryThirdHasAGoldenTurtle) 
     routes.GenerateRoutesDuringTime({.name = "Bare", .totalTime = 12}, schedule);
     EXPECT_THAT(schedule, testing::Each(Pair(testing::_, testing::IsEmpty())));
     EXPECT_EQ(Logged("has no route for fish"), 9);
+}
+
+// A damaged table may make a season last longer than anyone plays: its random schedule is drawn for a day at most,
+// rather than taking the memory of a second for each of them up front.
+TEST_F(SeasonRules, ARandomScheduleCoversADayAtMost) {
+    KyRouteManager& routes = Routes();
+    for (const float seconds : {1e9f, 3e38f}) {
+        SpawnSchedule schedule;
+        routes.GenerateRoutesDuringTime({.name = "Endless", .totalTime = seconds}, schedule);
+        EXPECT_EQ(schedule.size(), 24 * 60 * 60) << seconds;
+    }
 }
 
 TEST_F(SeasonRules, AScheduleIsExportedAsADesignTable) {
