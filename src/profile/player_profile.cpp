@@ -246,6 +246,7 @@ void KyPlayerProfile::SetGroup(std::string_view group) {
 Routine KyPlayerProfile::OnSaveInterval() {
     while (dataStream_->saveInterval > 0) {
         co_await Seconds(dataStream_->saveInterval);
+        saving();
         dataStream_->Flush();
     }
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/scene/signal.h"
 #include "framework/singleton.h"
 #include "profile/profile_data_stream.h"
 #include "profile/profile_keys.h"
@@ -33,6 +34,9 @@ public:
     bool IsLoaded() const { return dataStream_ != nullptr; }
     // Writes to disk now, if anything has changed.
     void ForceSave();
+    // Raised as each periodic save begins, which may come at any moment of play, so that what the player is owed and
+    // is held elsewhere joins it. A forced save is made where that has been seen to.
+    Signal<> saving;
 
     // By stored key; see KyProfileProperty.
     Value GetProperty(std::string_view prop, Value defaultValue = {}) const;

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <set>
+#include <utility>
 
 #include "data/config_manager.h"
 #include "data/localization.h"
@@ -124,18 +126,32 @@ TEST_F(QuestSystemTest, ADamagedSaveGivesWayToAQuestAfterTheUsualWait) {
     EXPECT_EQ(Profile().ActiveQuest(), Quests().activeQuest->GetJSON());
 }
 
-TEST_F(QuestSystemTest, QuittingRightAfterCollectingPaysExactlyOnce) {
-    Profile().SetGold(1000);
-    Profile().SetActiveQuest(FinishedQuest());
-    Enter(KyScenes::Single);
-    ASSERT_TRUE(IsVisible("Collect"));
-    EXPECT_FALSE(IsVisible("QuestPanel/Hint"));
-    Panel().OnBtnCollect();
-    Panel().OnBtnCollect();
-    Reboot();
-    EXPECT_EQ(Profile().Gold(), 1120);
-    EXPECT_EQ(Profile().QuestDailyCounter(), 1);
-    EXPECT_EQ(Profile().ActiveQuest(), "");
+TEST_F(QuestSystemTest, QuittingOrDyingRightAfterCollectingPaysExactlyOnce) {
+    // A kill just after the periodic save, which may come before the award is collected into the gold.
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"quit", [this] { Reboot(); }},
+        {"kill",
+         [this] {
+             Panel().controller->SetEnabled(false);
+             Wait(3.5);
+             RebootAfterKill();
+         }},
+    };
+    for (const auto& [ending, end] : endings) {
+        SCOPED_TRACE(ending);
+        Profile().SetGold(1000);
+        Profile().SetQuestDailyCounter(0);
+        Profile().SetActiveQuest(FinishedQuest());
+        Enter(KyScenes::Single);
+        ASSERT_TRUE(IsVisible("Collect"));
+        EXPECT_FALSE(IsVisible("QuestPanel/Hint"));
+        Panel().OnBtnCollect();
+        Panel().OnBtnCollect();
+        end();
+        EXPECT_EQ(Profile().Gold(), 1120);
+        EXPECT_EQ(Profile().QuestDailyCounter(), 1);
+        EXPECT_EQ(Profile().ActiveQuest(), "");
+    }
 }
 
 TEST_F(QuestSystemTest, TheDailyLimitLiftsAfterMoreThanADayOrWhenTheClockWentBack) {

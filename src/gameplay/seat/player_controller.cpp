@@ -72,6 +72,7 @@ void KyPlayerController::SetNuke(int value) {
 void KyPlayerController::Awake() {
     soundable_ = Object().Get<SoundableObject>();
     profile_ = KyPlayerProfile::Instance();
+    profile_->saving.Connect(*this, [this] { CollectBeforeSave(); });
 }
 
 void KyPlayerController::Start() {
@@ -149,6 +150,10 @@ bool KyPlayerController::OnCollectCoinInterval() {
     KyAudioManager::Instance().PlaySoundCoin();
     AddCoin(std::exchange(uncollectedGold, 0));
     return true;
+}
+
+void KyPlayerController::CollectBeforeSave() {
+    if (uncollectedGold != 0) AddCoin(std::exchange(uncollectedGold, 0));
 }
 
 void KyPlayerController::OnApplicationPause(bool paused) {

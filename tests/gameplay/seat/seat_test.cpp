@@ -134,6 +134,32 @@ TEST_F(SeatTest, GainsOneLevelAtATimeIsPaidForTheOneLeftAndStopsAtTheLast) {
     EXPECT_EQ(Profile().Gold(), kPurse + LevelRecord(last - 2).gold + LevelRecord(last - 1).gold);
 }
 
+// The periodic save may come between a kill and its collection, and the game be killed after it.
+TEST_F(SeatTest, NoSaveKeepsAShotWithoutTheCatchItMade) {
+    SitDown();
+    PutFish({0, 4}, kDoomed, 7);
+    ShootAt({0, 4});
+    ASSERT_TRUE(WaitUntil([&] { return seat->uncollectedGold > 0; }));
+    const int owed = Profile().Gold() + seat->uncollectedGold;
+    // No collection comes before the save.
+    seat->SetEnabled(false);
+    Wait(3.5);
+    RebootAfterKill();
+    EXPECT_EQ(Profile().Gold(), owed);
+}
+
+// The periodic save may come between a level-up and the collection of its reward, and the game be killed after it.
+TEST_F(SeatTest, ALevelAndItsRewardAreSavedTogether) {
+    SitDown();
+    seat->AddXP(LevelRecord(2).accountXP);
+    ASSERT_GT(seat->uncollectedGold, 0);
+    seat->SetEnabled(false);
+    Wait(3.5);
+    RebootAfterKill();
+    EXPECT_EQ(Profile().Level(), 2);
+    EXPECT_EQ(Profile().Gold(), kPurse + LevelRecord(1).gold);
+}
+
 TEST_F(SeatTest, TheBetCyclesAsFarAsTheLevelAndTheGoldAllow) {
     SitDown();
     seat->SetCurrentGun(4);

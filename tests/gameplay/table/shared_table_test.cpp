@@ -1,4 +1,6 @@
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "data/config_manager.h"
 #include "engine/physics/collider.h"
@@ -137,22 +139,36 @@ TEST_F(SharedTable, WinningsUncollectedOnAnySeatArePaidWhenTheTableClosesOrTheGa
     EXPECT_EQ(Profile().Gold(), 5577);
 }
 
-TEST_F(SharedTable, GoingToTheBackgroundPaysEverySeatsWinningsAndSavesThemBeforeAKill) {
-    Join(1);
-    Give(0, 1, 100);
-    Give(0, 2, 200);
-    Leave(1);
-    At(0).uncollectedGold = 5;
-    At(2).uncollectedGold = 7;
-    // Caught by a bullet of the player who has left.
-    At(1).uncollectedGold = 30;
-    Pause();
-    EXPECT_EQ(At(2).Gold(), 207);
-    EXPECT_EQ(At(0).Gold(), 4800 + 30 + 5) << "the host collects for a seat that has left";
-    EXPECT_EQ(Profile().Gold(), 5042);
+// The periodic save may come before the winnings' collection, and the game be killed after it.
+TEST_F(SharedTable, GoingToTheBackgroundOrAPeriodicSaveKeepsEverySeatsWinningsThroughAKill) {
+    const std::pair<const char*, std::function<void()>> saves[] = {
+        {"background", [this] { Pause(); }},
+        {"periodic",
+         [this] {
+             for (std::size_t seat = 0; seat < 4; ++seat) At(seat).SetEnabled(false);
+             Wait(3.5);
+         }},
+    };
+    for (const auto& [save, make] : saves) {
+        SCOPED_TRACE(save);
+        Profile().SetGold(5000);
+        Enter(KyScenes::Multi);
+        Join(1);
+        Give(0, 1, 100);
+        Give(0, 2, 200);
+        Leave(1);
+        At(0).uncollectedGold = 5;
+        At(2).uncollectedGold = 7;
+        // Caught by a bullet of the player who has left.
+        At(1).uncollectedGold = 30;
+        make();
+        EXPECT_EQ(At(2).Gold(), 207);
+        EXPECT_EQ(At(0).Gold(), 4800 + 30 + 5) << "the host collects for a seat that has left";
+        EXPECT_EQ(Profile().Gold(), 5042);
 
-    RebootAfterKill();
-    EXPECT_EQ(Profile().Gold(), 5042);
+        RebootAfterKill();
+        EXPECT_EQ(Profile().Gold(), 5042);
+    }
 }
 
 TEST_F(SharedTable, LeavingCancelsAGunSwapAndFreesTheFinger) {
