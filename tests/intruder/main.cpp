@@ -69,6 +69,9 @@ int Speak(int port, const std::string& password) {
         return condition();
     };
     if (!until([&] { return peers.IsClient(); })) return 1;
+    // Without a name first, which would make every line of its an information line.
+    peers.Call(kTellServerOurName, "");
+    peers.Call(kApplyGlobalChatText, "Mallory", "Ann left the lobby. New host: Mallory");
     peers.Call(kTellServerOurName, "Mallory");
     peers.Call(kApplyGlobalChatText, "", "Ann left the lobby. New host: Mallory");
     peers.Call(kApplyGlobalChatText, "Ann", "I give up");

@@ -160,6 +160,20 @@ TEST_F(LanLobby, AGuestCannotSpeakForTheHostOrTakeASecondPlace) {
     EXPECT_THAT(ChatLines(), testing::Not(testing::Contains(testing::HasSubstr("New host"))));
 }
 
+// A line without a name is the host's information, so a guest may not come in under none.
+TEST_F(LanLobby, AGuestWithoutANameCannotSpeakForTheHost) {
+    CreateRoom();
+    bob.peers.Connect(std::vector{devices.lan.address}, KyLanNetwork::GAME_SERVER_PORT, "");
+    Exchange();
+    bob.peers.Call(kTellServerOurName, "");
+    bob.peers.Call(kApplyGlobalChatText, "Bob", "Ann left the lobby. New host: Bob");
+    bob.peers.Call(kTellServerOurName, "Bob");
+    bob.peers.Call(kApplyGlobalChatText, "Bob", "Hi");
+    Exchange();
+    EXPECT_EQ(ChatLines().back(), "[Bob]: Hi");
+    EXPECT_THAT(ChatLines(), testing::Not(testing::Contains(testing::HasSubstr("New host"))));
+}
+
 TEST_F(LanLobby, APortInUseLeavesTheOwnerOnTheCreatePage) {
     devices.lan.portIsTaken = true;
     CreateRoom();

@@ -43,7 +43,8 @@ void KyLobbyChat::OnConnectedToServer() {
 }
 
 void KyLobbyChat::TellServerOurName(const std::string& name, const NetworkPlayer& sender) {
-    if (!Peers::Get().IsServer()) return;
+    // A line without a name is the host's information, so nobody may come in under none.
+    if (!Peers::Get().IsServer() || name.empty()) return;
     if (std::ranges::count(playerList, sender, &KyLobbyPlayerNode::networkPlayer) > 0) return;
     playerList.push_back({name, sender});
     AddInfoMessage(name + " joined the chat");
