@@ -51,11 +51,12 @@ void NotifyDaily(int id, const char* text, DateTime first) {
     NotificationBinding::Commit();
 }
 
-// False, with nothing changed, for a reply that lacks a value or names a level that there is not.
+// False, with nothing changed, for a reply that lacks a value, would take gold away or names a level that there is
+// not.
 bool Restore(const ServerReply& reply) {
     const std::optional<int> gold = reply.Int("restoreGold");
     const std::optional<int> level = reply.Int("restoreLevel");
-    if (!gold || !level) return false;
+    if (!gold || !level || *gold < 0) return false;
     KyPlayerProfile& profile = KyPlayerProfile::Instance();
     if (profile.Level() < *level) {
         const ConfigLevelRecord* record = ConfigManager::configLevel->GetLevel(*level);

@@ -200,9 +200,13 @@ TEST_F(System, ProgressMovesToAndFromTheServerOnlyOnAGoodAnswer) {
     store(R"({"code": 0})");
     restore(R"({"code": 0, "restoreGold": 500})");
     restore(R"({"code": 0, "restoreGold": 500, "restoreLevel": 9999})");
-    EXPECT_EQ(Profile().Gold(), 0);
+    Profile().SetGold(40);
+    restore(R"({"code": 0, "restoreGold": -500, "restoreLevel": 3})");
+    EXPECT_EQ(Profile().Gold(), 40);
+    EXPECT_EQ(Profile().Level(), 1);
+    Profile().SetGold(0);
     restore(R"({"code": 0, "restoreGold": 500, "restoreLevel": 3})");
-    EXPECT_EQ(outcomes, "failed next.app failed failed restored");
+    EXPECT_EQ(outcomes, "failed next.app failed failed failed restored");
     EXPECT_EQ(Profile().Gold(), 500);
     EXPECT_EQ(Profile().Level(), 3);
     EXPECT_EQ(Profile().Xp(), ConfigManager::configLevel->GetLevel(3)->accountXP);
