@@ -3,7 +3,9 @@
 //
 //   guess PORT SECONDS       keeps 48 guesses at the password under way, and prints how many the host tested
 //   squat PORT SECONDS       holds open every connection that it can, without a word
-//   speak PORT PASSWORD      comes in as "Mallory", speaks in the name of the host and of nobody, and leaves
+//   mumble PORT SECONDS      greets with nonsense on connection after connection, and never hears the refusals
+//   speak PORT PASSWORD      comes in under no name and then as "Mallory", speaks in the name of the host and of
+//                            nobody, and leaves
 
 #include <fmt/core.h>
 
@@ -56,6 +58,15 @@ int Squat(int port, double seconds, Ipv4 from) {
     return 0;
 }
 
+int Mumble(int port, double seconds, Ipv4 from) {
+    test::Intruder mumbler(port, from);
+    For(seconds, [&] {
+        if (!mumbler.IsMumbling()) mumbler.Mumble(32);
+        mumbler.Poll();
+    });
+    return 0;
+}
+
 int Speak(int port, const std::string& password) {
     RealClock clock;
     EnetLan lan(clock, Settings::LanDiscovery::Loopback, kDiscoveryPort);
@@ -88,13 +99,14 @@ int Speak(int port, const std::string& password) {
 int main(int argc, char** argv) {
     const std::optional<sb::Ipv4> from = sb::Ipv4::Parse(argc > 4 ? argv[4] : "127.0.0.66");
     if ((argc != 4 && argc != 5) || !from || !from->IsLoopback()) {
-        fmt::print(stderr, "usage: lan-intruder guess|squat|speak PORT ARGUMENT [FROM]\n");
+        fmt::print(stderr, "usage: lan-intruder guess|squat|mumble|speak PORT ARGUMENT [FROM]\n");
         return 2;
     }
     const std::string mode = argv[1];
     const int port = std::stoi(argv[2]);
     if (mode == "guess") return sb::Guess(port, std::stod(argv[3]), *from);
     if (mode == "squat") return sb::Squat(port, std::stod(argv[3]), *from);
+    if (mode == "mumble") return sb::Mumble(port, std::stod(argv[3]), *from);
     if (mode == "speak") return sb::Speak(port, argv[3]);
     return 2;
 }

@@ -4,11 +4,14 @@
 #include <enet/enet.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace sb::test {
 namespace {
 
 constexpr std::size_t kMostConnections = 256;
+// Marks a peer whose datagrams are no longer read.
+char deaf;
 
 void Transmit(ENetPeer& peer, ByteSpan bytes) {
     ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
@@ -22,6 +25,15 @@ Intruder::Intruder(int serverPort, Ipv4 address) : serverPort_(serverPort) {
     const ENetAddress own{htonl(address.bits), 0};
     host_ = enet_host_create(&own, kMostConnections, 1, 0, 0);
     host_->checksum = enet_crc32;
+    host_->intercept = Deafen;
+}
+
+// Drops what comes for a deaf peer before ENet could acknowledge it.
+int Intruder::Deafen(ENetHost* host, ENetEvent* /*event*/) {
+    if (host->receivedDataLength < sizeof(enet_uint16)) return 0;
+    const auto header = static_cast<enet_uint16>(host->receivedData[0] << 8 | host->receivedData[1]);
+    const std::size_t peer = header & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+    return peer < host->peerCount && host->peers[peer].data == &deaf;
 }
 
 Intruder::~Intruder() {
@@ -39,6 +51,18 @@ void Intruder::Squat(int connections, int renewals) {
     for (int i = 0; i < connections; ++i) Open({});
 }
 
+void Intruder::Mumble(int connections) {
+    mumblesLeft_ = connections;
+    MumbleNext();
+}
+
+void Intruder::MumbleNext() {
+    mumbling_ = mumblesLeft_ > 0;
+    if (!mumbling_) return;
+    --mumblesLeft_;
+    Open({.mumbles = true});
+}
+
 int Intruder::GuessesUnderWay() const {
     return static_cast<int>(
         std::ranges::count_if(attempts_, [](const auto& entry) { return entry.second.handshake.has_value(); }));
@@ -46,7 +70,10 @@ int Intruder::GuessesUnderWay() const {
 
 void Intruder::Open(Attempt attempt) {
     ENetAddress server{htonl(kLoopback.bits), static_cast<enet_uint16>(serverPort_)};
-    if (ENetPeer* peer = enet_host_connect(host_, &server, 1, 0)) attempts_.emplace(peer, std::move(attempt));
+    ENetPeer* peer = enet_host_connect(host_, &server, 1, 0);
+    if (!peer) return;
+    peer->data = nullptr;
+    attempts_.emplace(peer, std::move(attempt));
 }
 
 void Intruder::Close(ENetPeer* peer, LanError verdict) {
@@ -54,7 +81,10 @@ void Intruder::Close(ENetPeer* peer, LanError verdict) {
     if (found == attempts_.end()) return;
     Attempt attempt = std::move(found->second);
     attempts_.erase(found);
-    if (attempt.handshake) {
+    if (attempt.mumbles) {
+        // One that was refused before it could greet.
+        if (std::exchange(peer->data, nullptr) != &deaf) MumbleNext();
+    } else if (attempt.handshake) {
         verdicts.emplace_back(attempt.password, verdict);
     } else if (renewals_ > 0) {
         --renewals_;
@@ -68,6 +98,12 @@ void Intruder::Poll() {
         if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
             const auto reason = static_cast<LanError>(event.data);
             Close(event.peer, reason == LanError::NoError ? LanError::NoAnswer : reason);
+        } else if (found != attempts_.end() && found->second.mumbles) {
+            if (event.type == ENET_EVENT_TYPE_CONNECT) {
+                Transmit(*event.peer, Bytes{'?'});
+                event.peer->data = &deaf;
+                MumbleNext();
+            }
         } else if (found == attempts_.end() || !found->second.handshake) {
             // A squatter says nothing.
         } else if (event.type == ENET_EVENT_TYPE_CONNECT) {

@@ -6,6 +6,7 @@
 #include "platform/lan/handshake.h"
 #include "platform/lan/udp.h"
 
+struct _ENetEvent;
 struct _ENetHost;
 struct _ENetPeer;
 
@@ -26,6 +27,10 @@ public:
     void Guess(std::string password);
     // Connections that never greet, each opened again when the server lets it go, this many times at most.
     void Squat(int connections, int renewals);
+    // Connections, one after another, that each greet with nonsense and then never hear the server again, so that its
+    // refusal goes unacknowledged.
+    void Mumble(int connections);
+    bool IsMumbling() const { return mumblesLeft_ > 0 || mumbling_; }
     void Poll();
 
     int GuessesUnderWay() const;
@@ -38,15 +43,20 @@ private:
         // Empty for a squatter.
         std::optional<Handshake> handshake;
         std::string password;
+        bool mumbles = false;
     };
 
     void Open(Attempt attempt);
+    void MumbleNext();
+    static int Deafen(_ENetHost* host, _ENetEvent* event);
     void Close(_ENetPeer* peer, LanError verdict);
 
     int serverPort_;
     _ENetHost* host_;
     std::map<_ENetPeer*, Attempt> attempts_;
     int renewals_ = 0;
+    int mumblesLeft_ = 0;
+    bool mumbling_ = false;
 };
 
 }  // namespace sb::test

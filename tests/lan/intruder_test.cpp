@@ -76,5 +76,15 @@ TEST_F(HostilePeer, ConnectionsThatNeverGreetCannotKeepAPlayerOut) {
     EXPECT_TRUE(second.peers.IsClient()) << ToString(second.failure.value_or(LanError::NoError));
 }
 
+// A refused newcomer keeps its slot until it acknowledges the refusal, so two addresses that never do could fill them
+// all.
+TEST_F(HostilePeer, RefusedConnectionsThatNeverTakeTheirLeaveCannotKeepAPlayerOut) {
+    Host(2, "pearl");
+    for (std::uint32_t i = 0; i < 2; ++i) intruders.emplace_back(port, Ipv4{Intruder::kAddress.bits + i}).Mumble(32);
+    EXPECT_TRUE(PollUntil([&] { return std::ranges::none_of(intruders, &Intruder::IsMumbling); }));
+    Machine& player = Join("pearl");
+    EXPECT_TRUE(player.peers.IsClient()) << ToString(player.failure.value_or(LanError::NoError));
+}
+
 }  // namespace
 }  // namespace sb::test

@@ -24,6 +24,8 @@ constexpr int kMaxEventsPerPoll = 512;
 // ENet gives up on a peer by a rule of its own, which must not be quicker than ours.
 constexpr auto kEnetTimeoutMs = static_cast<enet_uint32>(LanDevice::kSilenceSeconds * 1000);
 constexpr double kMinute = 60;
+// Free slots that a server keeps, for newcomers on their way in.
+constexpr std::ptrdiff_t kSpareSlots = 8;
 
 // The one whose datagrams ENet is reading.
 thread_local const Transport* served = nullptr;
@@ -172,6 +174,23 @@ void Transport::Poll(Events& events) {
     served = nullptr;
     TestHeldProofs(events);
     DropSilentPeers(events);
+    ReclaimSlots();
+}
+
+// A refused newcomer, or a peer gone, keeps its slot until it acknowledges its farewell, which a hostile one never
+// does. While few slots are free, such slots are given back at once.
+void Transport::ReclaimSlots() {
+    if (!IsServer()) return;
+    const std::span<ENetPeer> slots(host_.peers, host_.peerCount);
+    auto free = std::ranges::count(slots, ENET_PEER_STATE_DISCONNECTED, &ENetPeer::state);
+    for (ENetPeer& slot : slots) {
+        if (free >= kSpareSlots) return;
+        const bool isTakingLeave =
+            slot.state >= ENET_PEER_STATE_DISCONNECT_LATER && slot.state <= ENET_PEER_STATE_ACKNOWLEDGING_DISCONNECT;
+        if (!isTakingLeave || connections_.contains(&slot)) continue;
+        enet_peer_reset(&slot);
+        ++free;
+    }
 }
 
 void Transport::WindDown() {

@@ -95,6 +95,7 @@ private:
     bool IsForgedFarewell(ByteSpan datagram) const;
     void SayGoodbye(_ENetPeer& peer, Connection& connection);
     void DropSilentPeers(Events& events);
+    void ReclaimSlots();
     void Drop(_ENetPeer& peer, LanError reason, Events& events);
     void Forget(_ENetPeer& peer, LanError reason, Events& events);
 

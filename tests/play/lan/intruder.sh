@@ -1,5 +1,6 @@
-# A hostile peer at the host's door: it guesses the password, speaks in others' names, and holds open every connection
-# it can. The player still finds the room, joins with the password, and chats under their own name.
+# A hostile peer at the host's door: it guesses the password, speaks in others' names, holds open every connection it
+# can, and leaves its refused connections hanging. The player still finds the room, joins with the password, and chats
+# under their own name.
 
 intruder="$(dirname "$player")/lan-intruder"
 
@@ -21,6 +22,8 @@ grep -qF "[Mallory]: I give up" Ann.out || fail "a guest's line lost its speaker
 "$intruder" guess 45672 8 >guess.out &
 guesser=$!
 "$intruder" squat 45672 30 127.0.0.67 &
+"$intruder" mumble 45672 30 127.0.0.68 &
+"$intruder" mumble 45672 30 127.0.0.69 &
 sleep 1
 start Bob <<END
 until text:ChooseRoom01/ServerStatus == 1/2
