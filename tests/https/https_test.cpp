@@ -16,6 +16,7 @@ LoopbackServer::Reply Serve(const LoopbackServer::Request& request) {
     if (request.target == "/cut") return {.body = R"({"code": 0})", .cut = true};
     if (request.target == "/moved") return {.status = 302, .location = "/"};
     if (request.target == "/downgraded") return {.status = 307, .location = "http://127.0.0.1:1/"};
+    if (request.target == "/endless") return {R"({"code": 3, "more": ")" + std::string(3 << 20, 'x') + R"("})"};
     return {R"({"code": 3})"};
 }
 
@@ -98,6 +99,8 @@ TEST_F(HttpsTest, BadStatusesCutConnectionsAndOtherProtocolsAre902) {
     EXPECT_EQ(Get("downgraded"), 902);
     EXPECT_EQ(Logged("Unsupported protocol"), 1);
     EXPECT_EQ(Get("moved"), 3);
+    // No reply of the game's is near that long, and one that went on for ever would take all memory.
+    EXPECT_EQ(Get("endless"), 902);
     KyHttpClient::GetRequest("file://" + server.CaFile(), Record());
     EXPECT_EQ(Result(), 902);
 }

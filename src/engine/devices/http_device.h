@@ -19,7 +19,8 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-    // The reply arrived whole, from a server that proved its name, with a status of success.
+    // The reply arrived whole, from a server that proved its name, with a status of success and a body of no more than
+    // a mebibyte.
     bool Succeeded() const { return error.empty(); }
 
     std::string body;

@@ -14,6 +14,8 @@ namespace sb {
 namespace {
 
 constexpr long kMaxRedirects = 5;
+// Far more than any reply of the game's server, and little enough memory for a reply that never ends.
+constexpr std::size_t kMaxReplyBytes = 1 << 20;
 constexpr int kIdleMilliseconds = 60'000;
 
 // One request and as much of its reply as has come.
@@ -39,6 +41,7 @@ public:
         // Giving up does not wait for a name lookup that hangs.
         Set(CURLOPT_QUICK_EXIT, 1L);
         Set(CURLOPT_USERAGENT, "SeaBrawl");
+        Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxReplyBytes));
         Set(CURLOPT_WRITEFUNCTION, &Receive);
         Set(CURLOPT_WRITEDATA, &received_);
 
@@ -73,8 +76,11 @@ public:
 private:
     void Set(CURLoption option, auto value) { curl_easy_setopt(easy_, option, value); }
 
+    // A reply that says nothing of its length is cut off here, which fails the transfer.
     static std::size_t Receive(char* bytes, std::size_t /*one*/, std::size_t count, void* received) {
-        static_cast<std::string*>(received)->append(bytes, count);
+        auto& text = *static_cast<std::string*>(received);
+        if (count > kMaxReplyBytes - text.size()) return 0;
+        text.append(bytes, count);
         return count;
     }
 
