@@ -46,6 +46,8 @@ constexpr int kMostEdge = 39;
 constexpr int kCaption = 8003;
 constexpr int kNobodyCameText = 8007;
 constexpr int kConnectionLostText = 8011;
+// A diamond room stakes nothing, so leaving one costs nothing either.
+constexpr int kDiamondLeaveQuestion = 8014;
 
 template <class Event>
 std::optional<Event> ReadEvent(const std::string& json) {
@@ -82,6 +84,7 @@ void KySceneOnlineController::Start() {
     client->roomType = roomData.roomType;
     sequenceTime = sequenceTimeSendData = roomData.timeSequenceUpdate;
     timeForPlay = roomData.timePlay;
+    if (roomData.isDiamondRoom) leaveQuestion_ = kDiamondLeaveQuestion;
     ShowClock(timeForPlay);
     KyFishSeasonManager::Instance().SetSeasonOnlineName(KyUtils::KY_PATH_ROUTE_ONLINE +
                                                         std::to_string(roomData.routeID));
