@@ -17,6 +17,7 @@ namespace sb {
 namespace {
 
 constexpr std::string_view kRoomButton = "Pack";
+constexpr std::string_view kLock = "Lock";
 constexpr float kJoinDelay = 1;
 
 constexpr int kJoiningText = 8001;
@@ -79,7 +80,16 @@ bool UIOnlinePlay::CanAfford(int index) const {
 }
 
 void UIOnlinePlay::CoverRoomsOutOfReach() {
-    for (int index = 1; const auto& cover : Covers()) cover->SetActive(!CanAfford(index++));
+    for (int index = 1; const auto& cover : Covers()) {
+        const bool isOutOfReach = !CanAfford(index++);
+        cover->SetActive(isOutOfReach);
+        ShowLock(*cover, isOutOfReach);
+    }
+}
+
+// A cover greys a room out; its lock tells that the player cannot pay for it, and not merely that another is chosen.
+void UIOnlinePlay::ShowLock(GameObject& cover, bool isLocked) {
+    if (GameObject* lock = cover.FindChild(kLock)) lock->SetActive(isLocked);
 }
 
 void UIOnlinePlay::OnClick(GameObject& clicked) {
@@ -106,8 +116,9 @@ void UIOnlinePlay::OnBetItemClick(int index) {
 
 void UIOnlinePlay::ShowWaiting(int idx) {
     for (int index = 1; const auto& cover : Covers()) {
-        const bool isChosen = index++ == idx;
+        const bool isChosen = index == idx;
         cover->SetActive(!isChosen);
+        ShowLock(*cover, !CanAfford(index++));
         if (isChosen) waitingObject->SetPosition(cover->Position()).SetActive(true);
     }
 }

@@ -56,6 +56,7 @@ private:
     int RoomTypeAt(int index) const;
     bool CanAfford(int index) const;
     void CoverRoomsOutOfReach();
+    static void ShowLock(GameObject& cover, bool isLocked);
 
     Routine StartJoinRoom();
     Routine StartJoinRoomAI();
