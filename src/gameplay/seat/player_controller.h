@@ -142,7 +142,7 @@ protected:
     // The scene is ending: what was won must not be lost with it.
     virtual void BankUncollectedGold();
     // A periodic save is beginning: what has been won joins it, so that no save keeps a shot without its catch.
-    virtual void CollectBeforeSave();
+    void CollectBeforeSave();
 
     // The pieces of a seat's start-up and end.
     void LoadLevelRecords();
