@@ -38,6 +38,8 @@ constexpr int kMostVietnamOffset = 26'400;
 
 constexpr int kOfflineCaption = 10006;
 constexpr int kLuckyGoldOfflineText = 10008;
+constexpr int kNoticeCaption = 2009;
+constexpr int kUnsavedProgressText = 2011;
 
 // That hour today if it is still to come, else tomorrow.
 DateTime NextAtHour(int hour) {
@@ -202,6 +204,14 @@ void KySystem::LuckyGold() {
         GUIMessageDialog::Show({*this, retry}, Text(kLuckyGoldOfflineText), Text(kOfflineCaption),
                                MessageBoxButtons::OKCancel);
     }
+}
+
+void KySystem::WarnOfUnsavedProgress() {
+    if (hasWarnedOfUnsavedProgress_) return;
+    const std::optional<std::string> folder = Engine::Get().devices.preferences.UnwritableFolder();
+    if (!folder) return;
+    hasWarnedOfUnsavedProgress_ = true;
+    GUIMessageDialog::Show(nullptr, Text(kUnsavedProgressText, *folder), Text(kNoticeCaption));
 }
 
 void KySystem::ScheduleDailyGiftNotifications() const {

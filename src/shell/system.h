@@ -54,6 +54,8 @@ public:
     void RegisterNotifyLuckyGold(DateTime time) const;
     // Announces double gold at the next 16:00, if the promotion lasts until then.
     static void NotifyPromote(float rate, DateTime promoteEnd);
+    // Tells the player, once a run, when the saved game's folder cannot be written to.
+    void WarnOfUnsavedProgress();
 
     // Moves the player's gold and level to the game server, for another application to take over.
     static void StorePlayerData(std::string targetApp, std::function<void(const std::string&)> successCallback,
@@ -87,6 +89,8 @@ private:
     void OnCountryFound(const std::string& country);
     void TurnVietnameseForCountry();
     void CheckPromotion() const;
+
+    bool hasWarnedOfUnsavedProgress_ = false;
 };
 
 }  // namespace sb

@@ -7,6 +7,7 @@
 #include "play/autoplay.h"
 #include "play/driver.h"
 #include "play/monkey.h"
+#include "play/queries.h"
 #include "profile/player_profile.h"
 #include "profile/system_helper.h"
 #include "support/sandbox.h"
@@ -101,6 +102,32 @@ TEST_P(BadDataFolder, StopsNoFirstStartAndIsCaughtUpWithOnceMended) {
     disk.Write("seabrawl/prefs.json", saved);
     Restart();
     EXPECT_EQ(Xp(), xp);
+}
+
+// Told on the main menu as soon as it is known, in the player's language, and only once however often it is seen.
+TEST_P(BadDataFolder, TheMainMenuTellsOnceARunThatProgressIsNotSaved) {
+    for (const std::string language : {"en", "vi"}) {
+        SCOPED_TRACE(language);
+        Mend();
+        Break();
+        game.emplace(Options{.dataHome = disk.Path(), .language = language});
+        const std::string folder = disk.File("seabrawl");
+        const std::string told = language == "en" ? "cannot write to the folder " + folder
+                                                  : "không ghi được vào thư mục " + folder;
+        int tellings = 0;
+        bool showing = false;
+        game->watchers.emplace_back([&] {
+            const bool shows = ParseQuery("texts")(*game).find(told) != std::string::npos;
+            if (shows && !showing) ++tellings;
+            showing = shows;
+        });
+        EXPECT_TRUE(game->WaitUntil([&] { return tellings == 1; }, 20));
+        GoHome(*game);
+        PlayARound();
+        game->Wait(5);
+        EXPECT_EQ(tellings, 1);
+        game.reset();
+    }
 }
 
 // As when the machine's identifier changes: no group can be read, and each is named with the copy before any is lost.

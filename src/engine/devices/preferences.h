@@ -31,6 +31,9 @@ public:
     void KeepOriginal(std::string why);
     // Moves on with every value set and every write of the store.
     unsigned Revision() const { return revision_; }
+    // The folder that the store cannot be written to, as found when it was opened or by the last write; nothing
+    // while it can be.
+    virtual std::optional<std::string> UnwritableFolder() const { return std::nullopt; }
 
 protected:
     virtual bool Write(const Values& values) = 0;

@@ -116,4 +116,13 @@ void RemoveUnfinishedWrites(const std::string& path) {
     }
 }
 
+std::error_code TryWritingBeside(const std::string& path) {
+    std::error_code error = NewFile(path).Fill({});
+    if (error == std::errc::no_such_file_or_directory) {
+        std::filesystem::create_directories(FolderOf(path), error);
+        if (!error) error = NewFile(path).Fill({});
+    }
+    return error;
+}
+
 }  // namespace sb

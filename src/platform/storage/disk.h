@@ -17,6 +17,8 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 std::error_code WriteFileAtomically(const std::string& path, std::string_view content);
 // Removes what writes of that file left when they were cut short.
 void RemoveUnfinishedWrites(const std::string& path);
+// Whether a file can be written beside that one: makes one as WriteFileAtomically would, and removes it.
+std::error_code TryWritingBeside(const std::string& path);
 
 // An open file descriptor, closed with its owner.
 class FileDescriptor {

@@ -67,6 +67,8 @@ std::string DatedNameBeside(const std::string& path) {
 
 FilePreferences::FilePreferences(std::string path) : path_(std::move(path)) {
     RemoveUnfinishedWrites(path_);
+    // Told to the player, and logged by the first write that fails.
+    writeError_ = TryWritingBeside(path_);
     if (!PathExists(path_)) return;
     original_ = ReadWholeFile(path_);
     std::vector<std::string> odd;
@@ -85,7 +87,13 @@ FilePreferences::FilePreferences(std::string path) : path_(std::move(path)) {
 }
 
 bool FilePreferences::Write(const Values& values) {
-    return Report("save", WriteFileAtomically(path_, ToText(values)));
+    writeError_ = WriteFileAtomically(path_, ToText(values));
+    return Report("save", writeError_);
+}
+
+std::optional<std::string> FilePreferences::UnwritableFolder() const {
+    if (!writeError_) return std::nullopt;
+    return std::filesystem::path(path_).parent_path().string();
 }
 
 // A copy when the file could be read; otherwise whatever stands at its name is moved out of the way.

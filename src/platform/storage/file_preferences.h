@@ -14,6 +14,8 @@ class FilePreferences final : public Preferences {
 public:
     explicit FilePreferences(std::string path);
 
+    std::optional<std::string> UnwritableFolder() const override;
+
 private:
     bool Write(const Values& values) override;
     std::optional<std::string> CopyOriginal() override;
@@ -26,6 +28,8 @@ private:
     std::optional<std::string> keptAs_;
     // A save that keeps failing for one reason is logged once.
     std::error_code lastError_;
+    // Why the store cannot be written, from a trial as it is opened and then from each write.
+    std::error_code writeError_;
 };
 
 }  // namespace sb

@@ -3,9 +3,14 @@
 #include "net/online/room_picker.h"
 #include "shell/scene_manager.h"
 #include "shell/scenes.h"
+#include "shell/system.h"
 #include "ui/dialogs/gui_manager.h"
 
 namespace sb {
+
+void KyMainMenuPanel::Update() {
+    KySystem::Instance().WarnOfUnsavedProgress();
+}
 
 void KyMainMenuPanel::OnClick(GameObject& clicked) {
     const std::string& name = clicked.Name();

@@ -7,6 +7,8 @@ namespace sb {
 // Answers the main menu's mode cards and its daily gift.
 class KyMainMenuPanel final : public Component {
 public:
+    // Tells of a saved game that cannot be written, as soon as that is known.
+    void Update() override;
     void OnClick(GameObject& clicked) override;
     // Opens the room picker on no tab in particular.
     void OnMultiPlayClick();
