@@ -112,8 +112,8 @@ TEST_P(BadDataFolder, TheMainMenuTellsOnceARunThatProgressIsNotSaved) {
         Break();
         game.emplace(Options{.dataHome = disk.Path(), .language = language});
         const std::string folder = disk.File("seabrawl");
-        const std::string told = language == "en" ? "cannot write to the folder " + folder
-                                                  : "không ghi được vào thư mục " + folder;
+        const std::string told =
+            language == "en" ? "cannot write to the folder " + folder : "không ghi được vào thư mục " + folder;
         int tellings = 0;
         bool showing = false;
         game->watchers.emplace_back([&] {
