@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "platform/storage/data_folder.h"
@@ -106,6 +107,31 @@ TEST_F(Program, ShowsWhyItCannotRunInABoxThatWaitsForTheEnterKey) {
     EXPECT_EQ(outcome.status, 1) << outcome.errors;
     EXPECT_EQ(outcome.output, "waiting\n");
     EXPECT_THAT(outcome.errors, HasSubstr("settings.json is not valid JSON"));
+}
+
+// On a screen smaller than the game, its window keeps the game's shape and stays whole; on a larger one it has the
+// game's own size. Either way it is centred.
+TEST_F(Program, ItsWindowFitsTheScreenItOpensOn) {
+    for (const auto& [screen, place] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"1024x768", "0 96 1024 576"}, {"800x600", "0 75 800 450"}, {"1920x1080", "320 180 1280 720"}}) {
+        const test::Outcome outcome = Run(fmt::format(R"sh(
+            Xvfb -displayfd 3 -nolisten tcp -screen 0 {}x24 3>display 2>/dev/null & server=$!
+            for _ in $(seq 100); do [ -s display ] && break; sleep 0.1; done
+            export DISPLAY=:$(cat display)
+            unset SDL_VIDEODRIVER
+            seabrawl 2>/dev/null & game=$!
+            for _ in $(seq 300); do
+                window=$(xdotool search --onlyvisible --name '^Sea Brawl$' | head -1)
+                [ -z "$window" ] || break
+                sleep 0.1
+            done
+            eval "$(xdotool getwindowgeometry --shell "$window")"
+            echo "$X $Y $WIDTH $HEIGHT"
+            kill $game; wait $game
+            kill $server)sh",
+                                                      screen));
+        EXPECT_EQ(outcome.output, std::string(place) + "\n") << screen << ": " << outcome.errors;
+    }
 }
 
 }  // namespace
