@@ -111,6 +111,7 @@ ENDFONT
 enum class Outcome {
     Plays,        // the table fills with fish and stays in the scene
     TurnsAway,    // a message box says that the scene cannot be played, and its button leads back to the main menu
+    CannotStart,  // the game does not start, and the box that says why names the file
 };
 
 struct Case {
@@ -229,6 +230,11 @@ const Case kCases[] = {
      Outcome::Plays,
      "sprites.json: page 0 of the atlas table is left out, with its sprites: atlases/table/0@1.png is 1364 × 1166, not "
      "1364 × 1200"},
+    {"EmptySpriteIndex", "sprites.json", [](const std::string&) { return std::string(); }, "", Outcome::CannotStart,
+     "sprites.json is empty"},
+    {"SpriteIndexOfNoSprites", "sprites.json", Patch(R"([{"op": "replace", "path": "/sprites", "value": {}},
+               {"op": "replace", "path": "/textures", "value": {}}])"),
+     "", Outcome::CannotStart, "sprites.json names no picture"},
 };
 
 class DamagedAssets : public test::GameTest, public testing::WithParamInterface<Case> {
@@ -270,6 +276,10 @@ private:
 
 TEST_P(DamagedAssets, AreNamedInTheLogAndLeftOutAndPlayGoesOn) {
     const Case& damage = GetParam();
+    if (damage.outcome == Outcome::CannotStart) {
+        EXPECT_EQ(engine->resources.SpriteIndexFault(), damage.logged);
+        return;
+    }
     Boot();
     Click(damage.modeButton);
     WaitForTransition();
