@@ -71,6 +71,7 @@ void ConfigManager::LoadAndReport(IConfigDataTable& table, std::initializer_list
         for (const std::string_view path : paths) {
             resource = path;
             table.LoadFromAssetPath(path);
+            for (const std::string& row : table.TakeLeftOut()) Log::Error("{}.tsv: {}", path, row);
         }
         table.EndLoadAppend();
     } catch (const std::exception& error) {

@@ -8,6 +8,10 @@
 // The rows of the tables under assets/Config.
 namespace sb {
 
+// The most gold that one price, reward or pack is. Times the largest bet, or summed over a net, it may still pass the
+// largest int: such sums saturate.
+inline constexpr int kMostGold = 1'000'000;
+
 // A gun. Ids above 100 are the special guns.
 struct ConfigGunRecord {
     int id = 0;
@@ -16,7 +20,7 @@ struct ConfigGunRecord {
     std::string impactEffectName;  // a template under "Prefabs/Effect/"
     float bulletSpeed = 0;
     float bulletAoe = 0;          // blast radius
-    int bulletPrice = 0;          // gold for a shot at bet 1
+    int bulletPrice = 0;          // gold for a shot at bet 1; a normal gun's is at least 1
     float cooldown = 0;           // seconds between shots
     int maxHits = 0;              // the most fish that one shot can hit
     float hitRateMultiplier = 0;  // a factor of the kill roll
@@ -24,16 +28,16 @@ struct ConfigGunRecord {
     static constexpr auto Columns() {
         using R = ConfigGunRecord;
         return std::to_array<Column<R>>({
-            {"id", &R::id},
+            {"id", &R::id, EmptyCell::Fails, {1}},
             {"name", &R::name},
             {"bulletName", &R::bulletName},
             {"impactEffectName", &R::impactEffectName},
-            {"bulletSpeed", &R::bulletSpeed},
-            {"bulletAoe", &R::bulletAoe},
-            {"bulletPrice", &R::bulletPrice},
-            {"cooldown", &R::cooldown},
-            {"maxHits", &R::maxHits},
-            {"hitRateMultiplier", &R::hitRateMultiplier},
+            {"bulletSpeed", &R::bulletSpeed, EmptyCell::Fails, {0.1, 1000}},
+            {"bulletAoe", &R::bulletAoe, EmptyCell::Fails, {0, 32}},
+            {"bulletPrice", &R::bulletPrice, EmptyCell::Fails, {0, kMostGold}},
+            {"cooldown", &R::cooldown, EmptyCell::Fails, {0, 60}},
+            {"maxHits", &R::maxHits, EmptyCell::Fails, {1, 1000}},
+            {"hitRateMultiplier", &R::hitRateMultiplier, EmptyCell::Fails, {0.001, 1000}},
         });
     }
 };
@@ -49,10 +53,10 @@ struct ConfigFishRecord {
     static constexpr auto Columns() {
         using R = ConfigFishRecord;
         return std::to_array<Column<R>>({
-            {"id", &R::id},
+            {"id", &R::id, EmptyCell::Fails, {1}},
             {"name", &R::name},
-            {"rate", &R::rate},
-            {"price", &R::price},
+            {"rate", &R::rate, EmptyCell::Fails, {0.0001, 1}},
+            {"price", &R::price, EmptyCell::Fails, {1, kMostGold}},
             {"powerupRates", &R::powerupRates},
         });
     }
@@ -78,7 +82,7 @@ struct ConfigFishGroupRecord {
 struct ConfigLevelRecord {
     int level = 0;
     int xpPerLevel = 0;  // the experience that the level spans
-    int accountXP = 0;   // the total experience at which it begins
+    int accountXP = 0;   // the total experience at which it begins, more than the level before
     int day = 0;
     int payoutRate = 0;  // percent, in single play
     int maxBet = 0;
@@ -87,13 +91,13 @@ struct ConfigLevelRecord {
     static constexpr auto Columns() {
         using R = ConfigLevelRecord;
         return std::to_array<Column<R>>({
-            {"level", &R::level, EmptyCell::IsZero},
-            {"xpPerLevel", &R::xpPerLevel, EmptyCell::IsZero},
-            {"accountXP", &R::accountXP, EmptyCell::IsZero},
+            {"level", &R::level, EmptyCell::IsZero, {1}},
+            {"xpPerLevel", &R::xpPerLevel, EmptyCell::IsZero, {1}},
+            {"accountXP", &R::accountXP, EmptyCell::IsZero, {0}},
             {"day", &R::day, EmptyCell::IsZero},
-            {"payoutRate", &R::payoutRate, EmptyCell::IsZero},
-            {"maxBet", &R::maxBet, EmptyCell::IsZero},
-            {"gold", &R::gold, EmptyCell::IsZero},
+            {"payoutRate", &R::payoutRate, EmptyCell::IsZero, {1, 1000}},
+            {"maxBet", &R::maxBet, EmptyCell::IsZero, {1}},
+            {"gold", &R::gold, EmptyCell::IsZero, {0, kMostGold}},
         });
     }
 };
@@ -110,10 +114,10 @@ struct ConfigShopRecord {
         using R = ConfigShopRecord;
         return std::to_array<Column<R>>({
             {"prodId", &R::prodId},
-            {"gold", &R::gold},
-            {"bonus", &R::bonus},
-            {"cash", &R::cash},
-            {"dayOff", &R::dayOff},
+            {"gold", &R::gold, EmptyCell::Fails, {1, kMostGold}},
+            {"bonus", &R::bonus, EmptyCell::Fails, {0, kMostGold}},
+            {"cash", &R::cash, EmptyCell::Fails, {0}},
+            {"dayOff", &R::dayOff, EmptyCell::Fails, {0, 3650}},
         });
     }
 };
@@ -132,7 +136,7 @@ struct ConfigSeasonRecord {
         return std::to_array<Column<R>>({
             {"id", &R::id},
             {"name", &R::name},
-            {"totalTime", &R::totalTime},
+            {"totalTime", &R::totalTime, EmptyCell::Fails, {1}},
             {"randomRoutes", &R::randomRoutes},
             {"configRouteDesign", &R::configRouteDesign},
             {"scenes", &R::scenes},
@@ -165,8 +169,8 @@ struct ConfigPowerupRecord {
     static constexpr auto Columns() {
         using R = ConfigPowerupRecord;
         return std::to_array<Column<R>>({
-            {"multiplier", &R::multiplier},
-            {"gold", &R::gold},
+            {"multiplier", &R::multiplier, EmptyCell::Fails, {1}},
+            {"gold", &R::gold, EmptyCell::Fails, {1}},
         });
     }
 };
@@ -186,11 +190,11 @@ struct ConfigQuestRecord {
         using R = ConfigQuestRecord;
         return std::to_array<Column<R>>({
             {"id", &R::id},
-            {"type", &R::type},
-            {"param1", &R::param1},
+            {"type", &R::type, EmptyCell::Fails, {0, 2}},
+            {"param1", &R::param1, EmptyCell::Fails, {1}},
             {"param2", &R::param2},
-            {"time", &R::time, EmptyCell::IsZero},
-            {"award", &R::award},
+            {"time", &R::time, EmptyCell::IsZero, {0}},
+            {"award", &R::award, EmptyCell::Fails, {1, kMostGold}},
             {"titleID", &R::titleID},
             {"descriptionID", &R::descriptionID},
         });

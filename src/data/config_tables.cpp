@@ -1,6 +1,8 @@
 #include "data/config_tables.h"
 
+#include <algorithm>
 #include <limits>
+#include <stdexcept>
 
 #include "engine/core/log.h"
 #include "framework/constants.h"
@@ -20,6 +22,13 @@ std::optional<ConfigFish::Rates> ParsePowerupRates(std::string_view text) {
         rates[kGuns[i]] = *rate;
     }
     return rates;
+}
+
+// The row of that key among those taken so far, or null.
+template <class Record>
+const Record* Earlier(const std::vector<Record>& records, int Record::*key, int value) {
+    const auto found = std::ranges::find(records, value, key);
+    return found == records.end() ? nullptr : &*found;
 }
 
 }  // namespace
@@ -45,6 +54,22 @@ const ConfigGunRecord* ConfigGun::GetGunByName(const std::string& name) const {
 void ConfigGun::OnDataLoaded() {
     RebuildIndexField<int>("id");
     RebuildIndexField<std::string>("name");
+}
+
+std::string ConfigGun::Refusal(const ConfigGunRecord& row) const {
+    if (Earlier(Records(), &ConfigGunRecord::id, row.id)) return fmt::format("there is a gun {} before it", row.id);
+    // Only the special guns, which have ids above 100, are free to fire.
+    if (row.id <= 100 && row.bulletPrice < 1) {
+        return fmt::format("it is a normal gun, and its bulletPrice is {}, which is below 1", row.bulletPrice);
+    }
+    return {};
+}
+
+void ConfigGun::CheckComplete() const {
+    for (const int id : {1, KyGameConstant::LIGHTNING_GUN, KyGameConstant::NUKE_GUN, KyGameConstant::POWERUP_GUN}) {
+        if (!Earlier(Records(), &ConfigGunRecord::id, id))
+            throw std::runtime_error(fmt::format("there is no gun {}", id));
+    }
 }
 
 ConfigFish::ConfigFish() : GConfigDataTable("ConfigFish") {}
@@ -76,6 +101,10 @@ void ConfigFish::OnDataLoaded() {
     }
 }
 
+void ConfigFish::CheckComplete() const {
+    if (IsEmpty()) throw std::runtime_error("there is no fish");
+}
+
 ConfigFishGroup::ConfigFishGroup() : GConfigDataTable("ConfigFishGroup") {}
 
 const ConfigFishGroupRecord* ConfigFishGroup::GetFishGroupByID(int id) const {
@@ -102,6 +131,27 @@ void ConfigLevel::OnDataLoaded() {
     RebuildIndexField<int>("level");
 }
 
+std::string ConfigLevel::Refusal(const ConfigLevelRecord& row) const {
+    if (Earlier(Records(), &ConfigLevelRecord::level, row.level)) {
+        return fmt::format("there is a level {} before it", row.level);
+    }
+    const ConfigLevelRecord* below = Earlier(Records(), &ConfigLevelRecord::level, row.level - 1);
+    if (below && below->accountXP >= row.accountXP) {
+        return fmt::format("level {} begins at {} experience, no more than level {}", row.level, row.accountXP,
+                           below->level);
+    }
+    const ConfigLevelRecord* above = Earlier(Records(), &ConfigLevelRecord::level, row.level + 1);
+    if (above && above->accountXP <= row.accountXP) {
+        return fmt::format("level {} begins at {} experience, no less than level {}", row.level, row.accountXP,
+                           above->level);
+    }
+    return {};
+}
+
+void ConfigLevel::CheckComplete() const {
+    if (!Earlier(Records(), &ConfigLevelRecord::level, 1)) throw std::runtime_error("there is no level 1");
+}
+
 ConfigShop::ConfigShop() : GConfigDataTable("ConfigShop") {}
 
 const ConfigShopRecord* ConfigShop::GetShop(const std::string& prodId) const {
@@ -120,6 +170,11 @@ const ConfigSeasonRecord* ConfigSeason::GetFishByID(int id) const {
 
 void ConfigSeason::OnDataLoaded() {
     RebuildIndexField<int>("id");
+}
+
+void ConfigSeason::CheckComplete() const {
+    const auto isNormal = [](const ConfigSeasonRecord& season) { return season.id <= 100; };
+    if (std::ranges::none_of(Records(), isNormal)) throw std::runtime_error("there is no normal season");
 }
 
 ConfigRouteDesign::ConfigRouteDesign() : GConfigDataTable("ConfigRouteDesign") {}

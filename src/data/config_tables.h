@@ -19,6 +19,10 @@ public:
 
 private:
     void OnDataLoaded() override;
+    // Each id once, and a price for every normal gun.
+    std::string Refusal(const ConfigGunRecord& row) const override;
+    // The first gun and the three special ones.
+    void CheckComplete() const override;
 };
 
 class ConfigFish final : public GConfigDataTable<ConfigFishRecord> {
@@ -35,6 +39,7 @@ public:
 
 private:
     void OnDataLoaded() override;
+    void CheckComplete() const override;
 
     std::map<int, Rates> powerupRates_;
 };
@@ -58,6 +63,10 @@ public:
 
 private:
     void OnDataLoaded() override;
+    // Each level once, and beginning at more experience than the level below it: a player rises one level at a time.
+    std::string Refusal(const ConfigLevelRecord& row) const override;
+    // Level 1, where every player starts.
+    void CheckComplete() const override;
 };
 
 class ConfigShop final : public GConfigDataTable<ConfigShopRecord> {
@@ -79,6 +88,8 @@ public:
 
 private:
     void OnDataLoaded() override;
+    // A normal season, which every table starts with.
+    void CheckComplete() const override;
 };
 
 class ConfigRouteDesign final : public GConfigDataTable<ConfigRouteDesignRecord> {

@@ -12,6 +12,7 @@ const std::string& DataTableBase::GetName() const {
 
 void DataTableBase::EndLoadAppend() {
     if (!isAppendLoading_) return;
+    CheckComplete();
     isLoaded_ = true;
     OnDataLoaded();
     isAppendLoading_ = false;
@@ -22,6 +23,7 @@ void DataTableBase::LoadFromString(std::string_view content) {
     if (isLoaded_ && !isAppendLoading_) Clear();
     AppendRecords(content);
     if (isAppendLoading_) return;
+    CheckComplete();
     isLoaded_ = true;
     OnDataLoaded();
 }

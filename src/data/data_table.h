@@ -1,6 +1,9 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <array>
+#include <limits>
 #include <map>
 #include <optional>
 #include <span>
@@ -8,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -29,6 +33,8 @@ public:
     virtual void LoadFromAsset(const std::optional<std::string>& resource) = 0;
     virtual void LoadFromAssetPath(std::string_view path) = 0;
     virtual void Clear() = 0;
+    // What the loads since the last call left out, a line each: "line 5 is left out: price is 0, which is below 1".
+    virtual std::vector<std::string> TakeLeftOut() = 0;
 };
 
 // The course of a load, which is the same whatever the record.
@@ -44,6 +50,7 @@ public:
     void LoadFromAsset(const std::optional<std::string>& resource) override;
     void LoadFromAssetPath(std::string_view path) override;
     void Clear() override { isLoaded_ = false; }
+    std::vector<std::string> TakeLeftOut() override { return std::exchange(leftOut_, {}); }
 
     bool IsLoaded() const { return isLoaded_; }
     bool IsAppendLoading() const { return isAppendLoading_; }
@@ -53,6 +60,12 @@ protected:
 
     // Where a table builds its indices and whatever else it derives from its records.
     virtual void OnDataLoaded() {}
+    // Throws, saying what is missing, when the game cannot use the table as its rows stand. It then does not load.
+    virtual void CheckComplete() const {}
+
+    void LeaveOut(int line, std::string_view reason) {
+        leftOut_.push_back(fmt::format("line {} is left out: {}", line, reason));
+    }
 
     enum class Lookup { One, All };
     [[noreturn]] static void ThrowNoSuchIndex(Lookup lookup, std::string_view indexName);
@@ -62,8 +75,15 @@ private:
     virtual void AppendRecords(std::string_view content) = 0;
 
     mutable std::string name_;  // the table's own type is not known until it has been constructed
+    std::vector<std::string> leftOut_;
     bool isLoaded_ = false;
     bool isAppendLoading_ = false;
+};
+
+// The values that the game can use in a column of numbers, both ends included. A row that holds another is left out.
+struct Range {
+    double least = -std::numeric_limits<double>::infinity();
+    double most = std::numeric_limits<double>::infinity();
 };
 
 // One column of a table's text and the field it fills.
@@ -72,11 +92,15 @@ struct Column {
     std::string_view name;
     std::variant<int Record::*, float Record::*, std::string Record::*> field;
     EmptyCell emptyCell = EmptyCell::Fails;
+    Range range = {};
 };
 
 // Records read from tab-separated text, and indices over their fields. A record lists its columns once, in file order:
 //
 //     static constexpr auto Columns() { return std::to_array<Column<Row>>({{"id", &Row::id}, {"name", &Row::name}}); }
+//
+// A text that cannot be read adds no record. Of one that can, a row with a number out of its column's range, or one
+// that the table refuses, is left out alone, and TakeLeftOut tells which and why.
 //
 // What a lookup returns is good until the table is cleared or loaded again.
 template <class Record>
@@ -139,19 +163,55 @@ public:
         return entry->second;
     }
 
+protected:
+    // Why a row whose numbers are in range cannot be used beside the records taken before it, or nothing.
+    virtual std::string Refusal(const Record& /*row*/) const { return {}; }
+
 private:
     void AppendRecords(std::string_view content) override {
         static constexpr auto kColumns = Record::Columns();
-        std::vector<Record> parsed;
+        std::vector<std::pair<int, Record>> parsed;
         for (TableReader reader(content, rules_, kColumns.size()); reader.NextRecord();) {
-            Record& record = parsed.emplace_back();
+            Record& record = parsed.emplace_back(reader.LineNumber(), Record()).second;
             for (const Column<Record>& column : kColumns) {
                 std::visit([&](auto field) { reader.Read(record.*field, column.name, column.emptyCell); },
                            column.field);
             }
         }
         indices_.clear();  // they point into the list that is about to move
-        for (Record& record : parsed) records_.push_back(std::move(record));
+        for (auto& [line, record] : parsed) {
+            std::string fault = OutOfRange(record);
+            if (fault.empty()) fault = Refusal(record);
+            if (fault.empty()) {
+                records_.push_back(std::move(record));
+            } else {
+                LeaveOut(line, fault);
+            }
+        }
+    }
+
+    static std::string OutOfRange(const Record& record) {
+        for (const Column<Record>& column : Record::Columns()) {
+            std::string fault = std::visit(
+                [&]<class Value>(Value Record::*field) -> std::string {
+                    if constexpr (std::is_arithmetic_v<Value>) {
+                        const Value value = record.*field;
+                        const Range range = column.range;
+                        if (!(value >= range.least)) {
+                            return fmt::format("{} is {}, which is below {}", column.name, value,
+                                               static_cast<Value>(range.least));
+                        }
+                        if (!(value <= range.most)) {
+                            return fmt::format("{} is {}, which is above {}", column.name, value,
+                                               static_cast<Value>(range.most));
+                        }
+                    }
+                    return {};
+                },
+                column.field);
+            if (!fault.empty()) return fault;
+        }
+        return {};
     }
 
     template <class Key>

@@ -22,6 +22,8 @@ public:
 
     // Moves to the next record; false at the end of the text.
     bool NextRecord();
+    // That of the present record, from 1 for the header.
+    int LineNumber() const { return lineNumber_; }
 
     // Each takes the record's next cell.
     void Read(std::string& field, std::string_view column, EmptyCell emptyCell);

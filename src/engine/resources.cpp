@@ -234,15 +234,28 @@ void Resources::ReportMissing(std::string path) {
     if (isNew) Log::Error("Missing asset: {}", *known);
 }
 
+std::optional<std::string> Resources::SpriteIndexFault() {
+    ReadSpriteIndex();
+    return spriteIndexFault_;
+}
+
 void Resources::ReadSpriteIndex() {
     if (std::exchange(hasReadSpriteIndex_, true)) return;
     const std::optional<Json> index = LoadJson("sprites");
-    if (!index) return;
+    if (!index) {
+        const std::optional<std::string> text = files_.Read("sprites.json");
+        const bool isEmpty = text && text->find_first_not_of(" \t\r\n") == std::string::npos;
+        spriteIndexFault_ = !text     ? "sprites.json cannot be read"
+                            : isEmpty ? "sprites.json is empty"
+                                      : "sprites.json is not valid JSON";
+        return;
+    }
     try {
         ReadSpriteIndex(*index);
     } catch (const Json::exception& error) {
         Log::Error("sprites.json is faulty: {}", error.what());
     }
+    if (sprites_.empty()) spriteIndexFault_ = "sprites.json names no picture";
 }
 
 // What is wrong with one entry is told once, and leaves that entry out.

@@ -55,6 +55,8 @@ public:
     const Texture* LoadTexture(std::string_view name);
     // Every page of an atlas that loaded.
     std::vector<const Texture*> LoadAtlas(std::string_view atlas);
+    // Why sprites.json leaves nothing at all to draw, which no game can be played without; nothing when it is of use.
+    std::optional<std::string> SpriteIndexFault();
 
     void ReportMissing(std::string path);
     const std::set<std::string>& Missing() const { return missing_; }
@@ -73,6 +75,7 @@ private:
     ByName<Texture> textures_;
     ByName<SpriteSheet> sprites_;
     bool hasReadSpriteIndex_ = false;
+    std::optional<std::string> spriteIndexFault_;
     std::set<std::string> missing_;
 };
 

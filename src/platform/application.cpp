@@ -69,6 +69,11 @@ void Play(bool fullscreen, const std::function<void(Engine&)>& setUp) {
     DesktopSystem system(services.DeviceIdentifier());
 
     Engine engine(services.With({clock, input, window, audio, system}));
+    // Without it the game would show a blank screen, on which shots still cost gold.
+    if (const std::optional<std::string> fault = engine.resources.SpriteIndexFault()) {
+        throw StartupError(fmt::format("The game's files are damaged: {} ({}). Installing the game again mends them.",
+                                       *fault, services.files.Locate("sprites.json")));
+    }
     setUp(engine);
     while (!engine.HasQuit()) {
         engine.RunFrame();

@@ -14,9 +14,20 @@ protected:
     ~ConfigManagerTest() override { EmptySlots(); }
 
     static void EmptySlots() {
+        ConfigManager::configGun.reset();
+        ConfigManager::configFish.reset();
+        ConfigManager::configFishGroup.reset();
         ConfigManager::configLevel.reset();
-        ConfigManager::configShop.reset();
         ConfigManager::configRouteDesign.reset();
+        ConfigManager::configSeason.reset();
+        ConfigManager::configPayPort.reset();
+        ConfigManager::configPayPortBuild.reset();
+        ConfigManager::configQuest.reset();
+        ConfigManager::configPowerup.reset();
+        ConfigManager::configCardType.reset();
+        ConfigManager::configCard.reset();
+        ConfigManager::configShop.reset();
+        ConfigManager::configFont.reset();
     }
 
     void SetTable(const std::string& name, const std::string& rows) {
@@ -67,8 +78,9 @@ TEST_F(ConfigManagerTest, TheLaterPowerupRowWins) {
 
 TEST_F(ConfigManagerTest, SomeTablesHaveRulesOfTheirOwn) {
     ConfigLevel levels;
-    levels.LoadFromString("header\n3\t\t \t\t\t\t\n");
-    EXPECT_EQ(levels.GetLevel(3)->gold, 0);
+    levels.LoadFromString("header\n1\t250\t \t\t100\t2\t\n");
+    EXPECT_EQ(levels.GetLevel(1)->accountXP, 0);
+    EXPECT_EQ(levels.GetLevel(1)->gold, 0);
 
     EXPECT_NO_THROW(ConfigQuest().LoadFromString("header\n1\t0\t5\t1\t\t100\t1\t2\n"));
     EXPECT_ANY_THROW(ConfigQuest().LoadFromString("header\n1\t0\t5\t1\t60\t\t1\t2\n"));
@@ -77,6 +89,28 @@ TEST_F(ConfigManagerTest, SomeTablesHaveRulesOfTheirOwn) {
     ConfigFont fonts;
     fonts.LoadFromString("header\n\n  \na\tb\tc\td\te\n");
     EXPECT_EQ(fonts.GetFontItem("a")->chn, "d\te");
+}
+
+// Every row of the game's own tables is in range, so none is left out.
+TEST_F(ConfigManagerTest, TheGamesTablesLoadWhole) {
+    ConfigManager::Init();
+    EXPECT_THAT(log, testing::IsEmpty());
+    EXPECT_TRUE(ConfigManager::configGun->IsLoaded() && ConfigManager::configFish->IsLoaded() &&
+                ConfigManager::configLevel->IsLoaded() && ConfigManager::configSeason->IsLoaded());
+    EXPECT_EQ(ConfigManager::configGun->Count(), 13);
+    EXPECT_EQ(ConfigManager::configLevel->Count(), 50);
+}
+
+// A level that begins where the one below it does would raise a player two levels for one gain.
+TEST_F(ConfigManagerTest, LevelsRiseInExperienceWhateverTheirOrder) {
+    ConfigLevel levels;
+    levels.LoadFromString(
+        "header\n3\t300\t500\t\t100\t2\t\n1\t200\t0\t\t100\t2\t\n2\t300\t500\t\t100\t2\t\n"
+        "2\t300\t200\t\t100\t2\t\n4\t300\t400\t\t100\t2\t\n");
+    EXPECT_THAT(levels.TakeLeftOut(),
+                testing::ElementsAre("line 4 is left out: level 2 begins at 500 experience, no less than level 3",
+                                     "line 6 is left out: level 4 begins at 400 experience, no more than level 3"));
+    EXPECT_EQ(levels.GetLevel(2)->accountXP, 200);
 }
 
 // The game would not notice a fault in these, as it never reads them.

@@ -67,6 +67,44 @@ TEST_F(DataTableTest, OneMalformedLineFailsTheWholeText) {
     }
 }
 
+// The game's tables give their numbers ranges, and may refuse a row beside the others or lack one they need.
+struct Ranged {
+    int id = 0;
+    float rate = 0;
+
+    static constexpr auto Columns() {
+        return std::to_array<Column<Ranged>>(
+            {{"id", &Ranged::id, EmptyCell::Fails, {1, 9}}, {"rate", &Ranged::rate, EmptyCell::IsZero, {0.5}}});
+    }
+};
+
+struct RangedRows : GConfigDataTable<Ranged> {
+    std::string Refusal(const Ranged& row) const override {
+        return std::ranges::count(Records(), row.id, &Ranged::id) ? "it comes twice" : "";
+    }
+    void CheckComplete() const override {
+        if (std::ranges::count(Records(), 1, &Ranged::id) == 0) throw std::runtime_error("there is no 1");
+    }
+};
+
+TEST_F(DataTableTest, ARowOutOfRangeIsLeftOutAloneAndATableWithoutWhatItNeedsDoesNotLoad) {
+    RangedRows ranged;
+    ranged.LoadFromString("header\n1\t0.5\n0\t1\n10\t1\n2\t0.25\n3\t\n1\t7\n9\t1e30\n");
+    EXPECT_EQ(ranged.Count(), 2);
+    EXPECT_TRUE(ranged.IsLoaded());
+    EXPECT_THAT(ranged.TakeLeftOut(), testing::ElementsAre("line 3 is left out: id is 0, which is below 1",
+                                                           "line 4 is left out: id is 10, which is above 9",
+                                                           "line 5 is left out: rate is 0.25, which is below 0.5",
+                                                           "line 6 is left out: rate is 0, which is below 0.5",
+                                                           "line 7 is left out: it comes twice"));
+    EXPECT_TRUE(ranged.TakeLeftOut().empty());
+
+    RangedRows lacking;
+    EXPECT_EQ(ErrorOf([&] { lacking.LoadFromString("header\n0\t1\n2\t1\n"); }), "there is no 1");
+    EXPECT_FALSE(lacking.IsLoaded());
+    EXPECT_THAT(lacking.TakeLeftOut(), testing::ElementsAre("line 2 is left out: id is 0, which is below 1"));
+}
+
 TEST_F(DataTableTest, RefusesMissingInput) {
     expectsMissingAssets = true;
     EXPECT_EQ(ErrorOf([&] { table.LoadFromString(""); }), "Content is null or empty");

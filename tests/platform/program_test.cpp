@@ -65,7 +65,7 @@ TEST_F(Program, FindsItsAssetsWhenInstalledAndSaysWhenThereAreNone) {
 }
 
 TEST_F(Program, SaysWhyItCannotRun) {
-    const auto expectRefusal = [&](const std::string& command, int status, const char* reason) {
+    const auto expectRefusal = [&](const std::string& command, int status, const std::string& reason) {
         const test::Outcome outcome = Run("timeout 60 env " + command);
         EXPECT_EQ(outcome.status, status) << command;
         EXPECT_THAT(outcome.errors, HasSubstr(reason));
@@ -79,6 +79,14 @@ TEST_F(Program, SaysWhyItCannotRun) {
     }
     folder.Write("seabrawl/settings.json", "{");
     expectRefusal("seabrawl", 1, "settings.json is not valid JSON");
+    folder.Write("seabrawl/settings.json", "{}");
+
+    // Installed, with every picture and nothing to say where they are.
+    Run("mkdir -p bin share/seabrawl && cp \"$(command -v seabrawl)\" bin && ln -s '" SEABRAWL_BAKED_ASSETS
+        "'/* share/seabrawl && rm share/seabrawl/sprites.json && : >share/seabrawl/sprites.json");
+    expectRefusal("bin/seabrawl", 1,
+                  "The game's files are damaged: sprites.json is empty (" + folder.Path() +
+                      "/share/seabrawl/sprites.json). Installing the game again mends them.");
 }
 
 // On a display of its own, the reason waits in a box until the player has read it.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "data/config_manager.h"
 #include "gameplay/fish/fish_manager.h"
@@ -31,6 +32,36 @@ Damage Replace(std::string from, std::string to) {
         const std::size_t at = content.find(from);
         if (at == std::string::npos) throw std::invalid_argument("the file does not hold " + from);
         return content.replace(at, from.size(), to);
+    };
+}
+
+// Keeps the header line of a table, and none of its rows.
+Damage HeaderAlone() {
+    return [](const std::string& content) { return content.substr(0, content.find('\n') + 1); };
+}
+
+// Sets a column of a table, in its row of that number from 1, or in every row.
+Damage Cell(std::string column, std::string value, int row = 0) {
+    return [column, value, row](const std::string& content) {
+        std::istringstream lines(content);
+        std::string line;
+        std::getline(lines, line);
+        std::string changed = line + '\n';
+        std::size_t place = 0;
+        while (line.substr(0, line.find('\t')) != column) {
+            if (line.find('\t') == std::string::npos) throw std::invalid_argument("the table has no column " + column);
+            line.erase(0, line.find('\t') + 1);
+            ++place;
+        }
+        for (int number = 1; std::getline(lines, line); ++number) {
+            if (row == 0 || number == row) {
+                std::size_t start = 0;
+                for (std::size_t cell = 0; cell < place; ++cell) start = line.find('\t', start) + 1;
+                line.replace(start, line.find('\t', start) - start, value);
+            }
+            changed += line + '\n';
+        }
+        return changed;
     };
 }
 
@@ -78,8 +109,9 @@ ENDFONT
 )";
 
 enum class Outcome {
-    Plays,      // the table fills with fish and stays in the scene
-    TurnsAway,  // a message box says that the scene cannot be played, and its button leads back to the main menu
+    Plays,        // the table fills with fish and stays in the scene
+    TurnsAway,    // a message box says that the scene cannot be played, and its button leads back to the main menu
+    CannotStart,  // the game does not start, and the box that says why names the file
 };
 
 struct Case {
@@ -133,6 +165,43 @@ const Case kCases[] = {
      Outcome::TurnsAway, "Load Config [Config/ConfigLevel] Error ="},
     {"SeasonTableThatFailsToLoad", "Config/ConfigSeason.tsv", Replace("\t120\t", "\tlong\t"), "SingleModeBtn",
      Outcome::TurnsAway, "Load Config [Config/ConfigSeason] Error ="},
+    {"GunTableOfAHeaderAlone", "Config/ConfigGun.tsv", HeaderAlone(), "SingleModeBtn", Outcome::TurnsAway,
+     "Load Config [Config/ConfigGun] Error = there is no gun 1"},
+    {"FishTableOfAHeaderAlone", "Config/ConfigFish.tsv", HeaderAlone(), "MultiModeBtn", Outcome::TurnsAway,
+     "Load Config [Config/ConfigFish] Error = there is no fish"},
+    {"LevelTableOfAHeaderAlone", "Config/ConfigLevel.tsv", HeaderAlone(), "SingleModeBtn", Outcome::TurnsAway,
+     "Load Config [Config/ConfigLevel] Error = there is no level 1"},
+    {"SeasonTableOfAHeaderAlone", "Config/ConfigSeason.tsv", HeaderAlone(), "MultiModeBtn", Outcome::TurnsAway,
+     "Load Config [Config/ConfigSeason] Error = there is no normal season"},
+    {"GunTableWithoutASpecialGun", "Config/ConfigGun.tsv", Cell("id", "104", 12), "SingleModeBtn", Outcome::TurnsAway,
+     "Load Config [Config/ConfigGun] Error = there is no gun 102"},
+    {"GunOfNoBulletSpeed", "Config/ConfigGun.tsv", Cell("bulletSpeed", "0", 2), "SingleModeBtn", Outcome::Plays,
+     "Config/ConfigGun.tsv: line 3 is left out: bulletSpeed is 0, which is below 0.1"},
+    {"FishOfThePriceOfAllGold", "Config/ConfigFish.tsv", Cell("price", "2147483647", 1), "SingleModeBtn",
+     Outcome::Plays, "Config/ConfigFish.tsv: line 2 is left out: price is 2147483647, which is above 1000000"},
+    {"FishOfNegativePrice", "Config/ConfigFish.tsv", Cell("price", "-3", 2), "SingleModeBtn", Outcome::Plays,
+     "Config/ConfigFish.tsv: line 3 is left out: price is -3, which is below 1"},
+    {"FishThatNoShotKills", "Config/ConfigFish.tsv", Cell("rate", "0", 3), "SingleModeBtn", Outcome::Plays,
+     "Config/ConfigFish.tsv: line 4 is left out: rate is 0, which is below 0.0001"},
+    {"FreeNormalGun", "Config/ConfigGun.tsv", Cell("bulletPrice", "0", 3), "SingleModeBtn", Outcome::Plays,
+     "Config/ConfigGun.tsv: line 4 is left out: it is a normal gun, and its bulletPrice is 0, which is below 1"},
+    {"GunOfNegativePrice", "Config/ConfigGun.tsv", Cell("bulletPrice", "-4", 4), "SingleModeBtn", Outcome::Plays,
+     "Config/ConfigGun.tsv: line 5 is left out: bulletPrice is -4, which is below 0"},
+    {"GunTwice", "Config/ConfigGun.tsv", Cell("id", "1", 2), "SingleModeBtn", Outcome::Plays,
+     "Config/ConfigGun.tsv: line 3 is left out: there is a gun 1 before it"},
+    {"LevelsWithoutExperience", "Config/ConfigLevel.tsv",
+     [](const std::string& content) { return Cell("accountXP", "0")(Cell("xpPerLevel", "0")(content)); },
+     "SingleModeBtn", Outcome::TurnsAway, "Load Config [Config/ConfigLevel] Error = there is no level 1"},
+    {"LevelOfNoExperience", "Config/ConfigLevel.tsv", Cell("xpPerLevel", "0", 5), "SingleModeBtn", Outcome::Plays,
+     "Config/ConfigLevel.tsv: line 6 is left out: xpPerLevel is 0, which is below 1"},
+    {"LevelsThatBeginAtNoExperience", "Config/ConfigLevel.tsv", Cell("accountXP", "0"), "SingleModeBtn", Outcome::Plays,
+     "Config/ConfigLevel.tsv: line 3 is left out: level 2 begins at 0 experience, no more than level 1"},
+    {"PackOfNegativeGold", "Config/ConfigShop.tsv", Cell("gold", "-6000", 2), "SingleModeBtn", Outcome::Plays,
+     "Config/ConfigShop.tsv: line 3 is left out: gold is -6000, which is below 1"},
+    {"PackOfNegativeBonus", "Config/ConfigShop.tsv", Cell("bonus", "-900", 2), "SingleModeBtn", Outcome::Plays,
+     "Config/ConfigShop.tsv: line 3 is left out: bonus is -900, which is below 0"},
+    {"QuestOfNoTarget", "Config/ConfigQuest.tsv", Cell("param1", "0", 13), "SingleModeBtn", Outcome::Plays,
+     "Config/ConfigQuest.tsv: line 14 is left out: param1 is 0, which is below 1"},
     {"FontWithoutOutlines", "fonts/Lato-Black.ttf", [](const std::string&) { return std::string(kBitmapFont); },
      "SingleModeBtn", Outcome::Plays, "Missing asset: fonts/Lato-Black.ttf"},
     {"ClipOfNoFrames", "sprites.json",
@@ -161,6 +230,11 @@ const Case kCases[] = {
      Outcome::Plays,
      "sprites.json: page 0 of the atlas table is left out, with its sprites: atlases/table/0@1.png is 1364 × 1166, not "
      "1364 × 1200"},
+    {"EmptySpriteIndex", "sprites.json", [](const std::string&) { return std::string(); }, "", Outcome::CannotStart,
+     "sprites.json is empty"},
+    {"SpriteIndexOfNoSprites", "sprites.json", Patch(R"([{"op": "replace", "path": "/sprites", "value": {}},
+               {"op": "replace", "path": "/textures", "value": {}}])"),
+     "", Outcome::CannotStart, "sprites.json names no picture"},
 };
 
 class DamagedAssets : public test::GameTest, public testing::WithParamInterface<Case> {
@@ -202,6 +276,10 @@ private:
 
 TEST_P(DamagedAssets, AreNamedInTheLogAndLeftOutAndPlayGoesOn) {
     const Case& damage = GetParam();
+    if (damage.outcome == Outcome::CannotStart) {
+        EXPECT_EQ(engine->resources.SpriteIndexFault(), damage.logged);
+        return;
+    }
     Boot();
     Click(damage.modeButton);
     WaitForTransition();

@@ -182,9 +182,10 @@ void KyPlayerController::CalculateHitRate(KyGun& gun, std::span<KyFish* const> f
         int powerupID = KyGamblingLogic::kNoDrop;
         if (!fish || !RollKill(gun, *fish, powerupID)) continue;
         const int price = fish->configFish->price;
-        haul.basePrice += price;
-        haul.coins += price * betMultiplier;
-        PayKill(*fish, powerupID, price * betMultiplier);
+        const int coins = SaturatingAdd(0, std::int64_t{price} * betMultiplier);
+        haul.basePrice = SaturatingAdd(haul.basePrice, price);
+        haul.coins = SaturatingAdd(haul.coins, coins);
+        PayKill(*fish, powerupID, coins);
     }
     OnImpactSettled(gun, betMultiplier, haul);
 }

@@ -84,6 +84,19 @@ TEST_F(SeatTest, TheScoreShowsWhenThePricesWithoutTheBetReachFifty) {
     EXPECT_EQ(World::Get().Find<UIScore>()->score->Text(), "100");
 }
 
+// Prices come from a table, which bounds them, but neither the bet nor a net full of fish is bounded with them.
+TEST_F(SeatTest, AHaulPastTheLargestIntSaturates) {
+    SitDown();
+    const int most = std::numeric_limits<int>::max();
+    const std::vector<KyFish*> victims{&PutFish({0, 0}, kDoomed, most), &PutFish({0, 0}, kDoomed, most)};
+    seat->CalculateHitRate(Gun(), victims, 2);
+    Wait(0.5);
+    ASSERT_TRUE(GuiManager::Instance().guiScore->IsOpen());
+    EXPECT_EQ(World::Get().Find<UIScore>()->score->Text(), "2147483647");
+    Wait(2);
+    EXPECT_EQ(Profile().Gold(), most);
+}
+
 TEST_F(SeatTest, GoldStillUncollectedIsKeptWhenTheSceneEndsOrTheGameQuits) {
     SitDown();
     seat->SpawnCollectGold(30);
