@@ -115,16 +115,44 @@ TEST_F(DriverTest, QueriesTellWhatAPlayerSees) {
 
 TEST_F(DriverTest, AFailureGivesItsLineAndWhatWasSeen) {
     const std::pair<const char*, const char*> cases[] = {
-        {"expect scene != Stage", "saw \"Stage\""}, {"expect scene > 0", "saw \"Stage\""},
-        {"until profile.gold > 0", "not loaded"},   {"click Back/Btn", "covered by UI/Front/Btn"},
-        {"click Away", "off the screen"},           {"click ack/Btn", "no such active object"},
-        {"type abc", "no field has the focus"},     {"click Throw", "caught an exception"},
+        {"expect scene != Stage", "saw \"Stage\""},
+        {"expect scene > 0", "saw \"Stage\""},
+        {"until profile.gold > 0", "not loaded"},
+        {"click Back/Btn", "covered by UI/Front/Btn"},
+        {"click Away", "off the screen"},
+        {"click ack/Btn", "no such active object"},
+        {"type abc", "no field has the focus"},
+        {"click Throw", "caught an exception"},
         {"click Miss", "no_such_sprite"},
+        {"repeat until scene == Elsewhere\nwait 0.1\nend", "saw \"Stage\" after 100 rounds"},
     };
     for (const auto& [line, seen] : cases) {
         const std::string script = std::string("# play-options: --fps 10\n") + line;
         EXPECT_THAT([&] { Play(script); }, ThrowsMessage<Failure>(AllOf(HasSubstr("line 2"), HasSubstr(seen))));
     }
+}
+
+TEST_F(DriverTest, ARepeatPlaysItsLinesUntilTheirConditionHoldsBeforeThem) {
+    EXPECT_EQ(Play("repeat until scene == Stage\nprint scene\nend"), "");
+    EXPECT_EQ(Play(R"(
+        click Field
+        repeat until text:Field == aaa
+        type a
+        print text:Field
+        repeat until visible:Front == 1
+        print position:Nowhere
+        end
+        end)"),
+              "a\naa\naaa\n");
+    const char* failing = R"(wait 1
+        repeat until scene == Stage
+        click Away
+        end
+        repeat until scene == Elsewhere
+        click Away
+        end)";
+    EXPECT_THAT([&] { Play(failing); },
+                ThrowsMessage<Failure>(AllOf(HasSubstr("line 5: repeat"), HasSubstr("line 6: click Away: "))));
 }
 
 TEST_F(DriverTest, TheMonkeyRepeatsItselfForASeedAndNeverLeaves) {
@@ -184,6 +212,10 @@ TEST(PlayProgram, ExitStatusAndOutputKeepToTheirContract) {
         {"", "print weather", 2, ""},
         {"", "set profile.luck 1", 2, ""},
         {"", "expect objects ~ 1", 2, ""},
+        {"", "repeat until scene == Intro\nwait 1", 2, ""},
+        {"", "wait 1\nend", 2, ""},
+        {"", "repeat scene == Intro\nend", 2, ""},
+        {"", "autoplay 1 bottom", 2, ""},
         {"--fps 0", "", 2, ""},
         {"--clock 2027-02-30T10:00:00", "", 2, ""},
         {"--fast", "", 2, ""},

@@ -13,7 +13,6 @@ namespace {
 
 using Kind = InputEvent::Kind;
 
-constexpr int kFinger = 0;
 // The finger goes down this far from the gun: clear of its buttons, and within a shared table's touch area.
 constexpr float kPressDistance = 165;
 // Fish nearer the screen's edge than this, or than this to the gun, are left alone.
@@ -31,9 +30,10 @@ std::optional<Vec2> NoticeButton() {
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(Driver& driver)
+AutoPlayer::AutoPlayer(Driver& driver, int seat)
     : driver_(driver),
-      seat_(SeatAt(0)),
+      fingerId_(seat),
+      seat_(SeatAt(seat)),
       fishManager_(KyFishManager::Instance()),
       camera_(Camera::Main()),
       // Seeded apart from the engine, whose own chance stays as it is.
@@ -51,7 +51,7 @@ void AutoPlayer::Act() {
             Lift();
         } else {
             finger_ = aim;
-            driver_.Touch(Kind::FingerMove, kFinger, aim);
+            driver_.Touch(Kind::FingerMove, fingerId_, aim);
         }
     } else {
         // A new fish is watched for a frame, to see which way it swims.
@@ -69,12 +69,12 @@ void AutoPlayer::Press(Vec2 toward) {
     const Vec2 point = gun + Vec2(Normalized(Vec3(toward - gun, 0))) * kPressDistance;
     finger_ = PointerRouter::ObjectAt(point) ? NoticeButton() : point;
     if (!finger_) return;
-    driver_.Touch(Kind::FingerDown, kFinger, *finger_);
+    driver_.Touch(Kind::FingerDown, fingerId_, *finger_);
     hasPressed_ = true;
 }
 
 void AutoPlayer::Lift() {
-    if (finger_) driver_.Touch(Kind::FingerUp, kFinger, *finger_);
+    if (finger_) driver_.Touch(Kind::FingerUp, fingerId_, *finger_);
     finger_.reset();
 }
 
@@ -114,8 +114,8 @@ Vec3 AutoPlayer::LeadPoint() const {
     return meeting;
 }
 
-void Autoplay(Driver& driver, double seconds) {
-    AutoPlayer player(driver);
+void Autoplay(Driver& driver, double seconds, int seat) {
+    AutoPlayer player(driver, seat);
     for (const double end = driver.Seconds() + seconds; driver.Seconds() < end; driver.Step()) player.Act();
     player.Lift();
     driver.Step();

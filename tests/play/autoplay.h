@@ -17,13 +17,14 @@ namespace sb::play {
 
 class Driver;
 
-// Plays seat 0 as a fair player would, with one finger and only by what is on the screen: picks a fish, more likely a
+// Plays a seat as a fair player would, with one finger and only by what is on the screen: picks a fish, more likely a
 // near one, leads it and holds fire until it is caught or gone or has taken too long. It rests when there is nothing to
-// shoot at, and presses no button but the OK of a notice that is in its way.
+// shoot at, and presses no button but the OK of a notice that is in its way. Seats are numbered as SeatAt numbers them,
+// and seat N plays with finger N, so that players around a shared table keep out of each other's way.
 class AutoPlayer {
 public:
-    // Throws Failure when the scene has no seat.
-    explicit AutoPlayer(Driver& driver);
+    // Throws Failure when the scene has no such seat.
+    explicit AutoPlayer(Driver& driver, int seat = 0);
 
     // Decides what the finger does in the next frame.
     void Act();
@@ -37,6 +38,7 @@ private:
     void Press(Vec2 toward);
 
     Driver& driver_;
+    const int fingerId_;
     Ref<KyPlayerController> seat_;
     Ref<KyFishManager> fishManager_;
     Ref<Camera> camera_;
@@ -52,6 +54,6 @@ private:
 };
 
 // That many seconds of it, lifting the finger at the end.
-void Autoplay(Driver& driver, double seconds);
+void Autoplay(Driver& driver, double seconds, int seat = 0);
 
 }  // namespace sb::play

@@ -1,7 +1,7 @@
 #!/bin/sh
 # run_case.sh PLAYER FOLDER SCRIPT...: plays the scripts in order, each a run of the game, on one fresh data folder.
 # The folder is also where screenshots land, and is left for a look afterwards. A script that has the game killed
-# (`app kill`) passes when the game dies of it.
+# (`app kill`) passes when the game dies of it. PLAY_SEED, if set, seeds every run in place of the default.
 set -eu
 player=$1 folder=$2
 shift 2
@@ -12,6 +12,6 @@ cd "$folder"
 for script; do
     echo "Playing $script"
     status=0
-    "$player" --data "$folder" "$script" || status=$?
+    "$player" --data "$folder" ${PLAY_SEED:+--seed "$PLAY_SEED"} "$script" || status=$?
     [ "$status" -eq 0 ] || { [ "$status" -eq 137 ] && grep -qx 'app kill' "$script"; } || exit "$status"
 done

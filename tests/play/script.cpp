@@ -24,6 +24,7 @@ using Kind = InputEvent::Kind;
 
 constexpr std::string_view kOptionsHeader = "# play-options:";
 constexpr std::string_view kSettingsHeader = "# play-settings:";
+constexpr int kRepeatRounds = 100;
 
 const std::map<std::string_view, Kind> kFingerPhases = {
     {"down", Kind::FingerDown}, {"move", Kind::FingerMove}, {"up", Kind::FingerUp}, {"cancel", Kind::FingerCancel}};
@@ -78,6 +79,14 @@ Action ParseApplicationEvent(Words& words) {
     });
 }
 
+// `autoplay SECONDS [SEAT]`: seat 0 unless another is named.
+Action ParseAutoplay(Words& words) {
+    const double seconds = NextSeconds(words);
+    const int seat = words.AtEnd() ? 0 : words.NextInteger("a seat's number");
+    if (seat < 0) throw UsageError("seats are numbered from 0");
+    return Call(Autoplay, seconds, seat);
+}
+
 Action ParseSet(Words& words) {
     const std::string_view target = words.Next("profile.NAME");
     return Call(ParseAssignment(target, words.Rest("a value")));
@@ -100,9 +109,11 @@ Action ParseNote(Words& words) {
     });
 }
 
-// `expect` is `until` without patience. A query that has no value yet is waited for like any other. The wanted value
-// may be another query, in double braces: `{{note:gold}}`.
-Action ParseCheck(Words& words, double patience) {
+// Whether a query stands as the rest of a line wants it: `QUERY OP VALUE`. A query that has no value yet does not.
+// The wanted value may be another query, in double braces: `{{note:gold}}`. `seen` says what the last look found.
+using Check = std::function<bool(Driver&, std::string& seen)>;
+
+Check ParseCondition(Words& words) {
     const Query query = ParseQuery(words.Next("a query"));
     const std::string relation(words.Next("a comparison"));
     const std::string_view wanted = words.Rest();
@@ -111,22 +122,26 @@ Action ParseCheck(Words& words, double patience) {
         wantedQuery = ParseQuery(wanted.substr(2, wanted.size() - 4));
     }
     const Comparison fixed = wantedQuery ? Comparison() : ParseComparison(relation, wanted);
-    return Call([=](Driver& driver) {
+    return [=](Driver& driver, std::string& seen) {
+        try {
+            const std::string value = query(driver);
+            seen = "saw \"" + value + '"';
+            if (!wantedQuery) return fixed(value);
+            const std::string other = (*wantedQuery)(driver);
+            seen += fmt::format(" against \"{}\"", other);
+            return ParseComparison(relation, other)(value);
+        } catch (const Failure& noValue) {
+            seen = noValue.what();
+            return false;
+        }
+    };
+}
+
+// `expect` is `until` without patience: a query that has no value yet is waited for like any other.
+Action ParseCheck(Words& words, double patience) {
+    return Call([check = ParseCondition(words), patience](Driver& driver) {
         std::string seen;
-        const auto check = [&] {
-            try {
-                const std::string value = query(driver);
-                seen = "saw \"" + value + '"';
-                if (!wantedQuery) return fixed(value);
-                const std::string other = (*wantedQuery)(driver);
-                seen += fmt::format(" against \"{}\"", other);
-                return ParseComparison(relation, other)(value);
-            } catch (const Failure& noValue) {
-                seen = noValue.what();
-                return false;
-            }
-        };
-        if (!driver.WaitUntil(check, patience)) throw Failure(seen);
+        if (!driver.WaitUntil([&] { return check(driver, seen); }, patience)) throw Failure(seen);
     });
 }
 
@@ -138,7 +153,7 @@ const std::map<std::string_view, Action (*)(Words&)> kCommands = {
     {"key", [](Words& words) { return Call(&Driver::PressKey, NextOf(kKeys, words, "key")); }},
     {"type", [](Words& words) { return Call(&Driver::Type, std::string(words.Rest("a text"))); }},
     {"app", ParseApplicationEvent},
-    {"autoplay", [](Words& words) { return Call(Autoplay, NextSeconds(words)); }},
+    {"autoplay", ParseAutoplay},
     {"monkey", [](Words& words) { return Call(RunMonkey, NextSeconds(words)); }},
     {"home", [](Words&) { return Call(GoHome); }},
     {"set", ParseSet},
@@ -173,22 +188,58 @@ Script::Script(std::string_view text) {
             throw UsageError(AtLine(number, line, error));
         }
     }
+    if (!open_.empty()) {
+        throw UsageError(AtLine(open_.back().number, open_.back().text, UsageError("it has no \"end\"")));
+    }
 }
 
 void Script::ReadLine(int number, const std::string& text) {
     if (text.starts_with(kOptionsHeader)) {
         ApplyOptionsHeader(Words(std::string_view(text).substr(kOptionsHeader.size())), options_);
-    } else if (text.starts_with(kSettingsHeader)) {
-        options_.settings += text.substr(kSettingsHeader.size()) + '\n';
-    } else if (!text.empty() && !text.starts_with('#')) {
-        Words words(text);
-        lines_.push_back({number, text, NextOf(kCommands, words, "command")(words)});
-        words.ExpectEnd();
+        return;
     }
+    if (text.starts_with(kSettingsHeader)) {
+        options_.settings += text.substr(kSettingsHeader.size()) + '\n';
+        return;
+    }
+    if (text.empty() || text.starts_with('#')) return;
+    Words words(text);
+    const std::string_view command = words.Next("a command");
+    if (command == "repeat") return OpenRepeat(number, text, words);
+    if (command == "end") {
+        words.ExpectEnd();
+        if (open_.empty()) throw UsageError("no \"repeat\" is open");
+        return open_.pop_back();
+    }
+    const auto found = kCommands.find(command);
+    if (found == kCommands.end()) throw UsageError(fmt::format("unknown command \"{}\"", command));
+    Line line{number, text, found->second(words)};
+    words.ExpectEnd();
+    (open_.empty() ? lines_ : *open_.back().body).push_back(std::move(line));
+}
+
+// `repeat until QUERY OP VALUE`: plays the lines up to its `end` for as long as the condition does not hold before
+// them, kRepeatRounds times at most. How long that may take is up to the script, by what a round does.
+void Script::OpenRepeat(int number, const std::string& text, Words& words) {
+    if (words.Next("\"until\"") != "until") throw UsageError("\"repeat\" goes on with \"until\"");
+    auto body = std::make_shared<Lines>();
+    Action action = [body, check = ParseCondition(words)](Driver& driver, std::ostream& output) {
+        std::string seen;
+        for (int rounds = 0; !check(driver, seen); ++rounds) {
+            if (rounds == kRepeatRounds) throw Failure(fmt::format("{} after {} rounds", seen, rounds));
+            RunLines(*body, driver, output);
+        }
+    };
+    (open_.empty() ? lines_ : *open_.back().body).push_back({number, text, std::move(action)});
+    open_.push_back({number, text, std::move(body)});
 }
 
 void Script::Run(Driver& driver, std::ostream& output) const {
-    for (const Line& line : lines_) {
+    RunLines(lines_, driver, output);
+}
+
+void Script::RunLines(const Lines& lines, Driver& driver, std::ostream& output) {
+    for (const Line& line : lines) {
         try {
             line.action(driver, output);
         } catch (const UsageError& error) {

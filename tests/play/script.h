@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 namespace sb::play {
 
 class Driver;
+class Words;
 
 // A play script, as PLAY_SCRIPTS.md describes it. All of it is checked before any of it runs.
 class Script {
@@ -31,11 +33,21 @@ private:
         std::string text;
         Action action;
     };
+    using Lines = std::vector<Line>;
+    // A `repeat` that has not met its `end`: the lines that follow go to its body.
+    struct Block {
+        int number;
+        std::string text;
+        std::shared_ptr<Lines> body;
+    };
 
     void ReadLine(int number, const std::string& text);
+    void OpenRepeat(int number, const std::string& text, Words& words);
+    static void RunLines(const Lines& lines, Driver& driver, std::ostream& output);
 
     Options options_;
-    std::vector<Line> lines_;
+    Lines lines_;
+    std::vector<Block> open_;
 };
 
 }  // namespace sb::play

@@ -38,9 +38,13 @@ queue() {
     "$@" &
 }
 
+has_own_networks() {
+    unshare --map-root-user --net ip link set lo up 2>/dev/null
+}
+
 # Runs a command where it meets no other game's LAN room, if such a network can be made.
 alone() {
-    if unshare --map-root-user --net ip link set lo up 2>/dev/null; then
+    if has_own_networks; then
         unshare --map-root-user --net sh -c 'ip link set lo up && exec "$@"' sh "$@"
     else
         "$@"
@@ -102,8 +106,11 @@ monkey_life() {
     monkey_day "$1" 2027-01-07T23:57:00 | play "$sanitized" "$1-second" --data "$1"
 }
 
+# The host of a pair opens its room on the game's one port: each pair plays in a network of its own, or where none can
+# be made, the pairs take turns.
 monkey_pair() {
-    SEED=$1 "$root/tests/play/run_lan_case.sh" "$sanitized" "$PWD/lan-$1" "$root/tests/soak/lan_monkeys.sh" ||
+    local pair=(env SEED="$1" "$root/tests/play/run_lan_case.sh" "$sanitized" "$PWD/lan-$1" "$root/tests/soak/lan_monkeys.sh")
+    if has_own_networks; then alone "${pair[@]}"; else flock "$results/lan.lock" "${pair[@]}"; fi ||
         fail "the LAN players in $PWD/lan-$1"
 }
 
