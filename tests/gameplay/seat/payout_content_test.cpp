@@ -42,11 +42,14 @@ std::string Culprits(const play::Odds& odds, const ConfigFish& fish, const Confi
     std::string text =
         fmt::format("\nWith every rate one over its price, the same rolls would give back {:.1f}.", odds.AtPrices());
     if (rows.empty()) {
-        return text + fmt::format(
-                          "\nEvery rate of ConfigFish is one over its price, so the gun sets it: a roll gives "
-                          "back payoutRate / 100 (ConfigLevel) x hitRateMultiplier ({} in ConfigGun) of the "
-                          "fish's price, and a shot of {} gold took {:.2f} rolls.",
-                          gun.hitRateMultiplier, gun.bulletPrice, odds.rolls / odds.shots);
+        return text +
+               fmt::format(
+                   "\nEvery rate of ConfigFish is one over its price, so the gun and the fullness of the sea set "
+                   "it: a roll gives back payoutRate / 100 (ConfigLevel) x hitRateMultiplier ({} in ConfigGun) "
+                   "of the fish's price, and {:.0f}% of its shots of {} gold hit, with {:.2f} rolls a hit. A "
+                   "fuller sea is hit more often and puts more fish in a net: after adding fish or routes, thin "
+                   "the seasons or lower the multipliers, and measure the table of the notes on tuning again.",
+                   gun.hitRateMultiplier, 100 * odds.impacts / odds.shots, gun.bulletPrice, odds.rolls / odds.impacts);
     }
     text += " These rows of ConfigFish take it there:";
     for (const auto& [excess, row] : rows) text += row;
