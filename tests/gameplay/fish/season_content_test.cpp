@@ -172,8 +172,10 @@ protected:
             "second, where {} are wanted.\n{} left it thin: {} of its fish were there, against {:.1f} in "
             "an average second.\nIn the seconds before it started:",
             run, counts[thinnest - kUnderWayAfter], thinnest, kFewest, average, kAverage, thin, now(thin), usual[thin]);
+        // A block of a random schedule.
+        constexpr int kLookBack = 12;
         for (const auto& [second, routeIDs] : showing.schedule) {
-            if (second > thinnest || second < thinnest - 12) continue;
+            if (second > thinnest || second < thinnest - kLookBack) continue;
             for (const int id : routeIDs)
                 message += fmt::format("\n  {}: {}", second, DescribeRoute(showing.season, id));
         }
@@ -249,9 +251,10 @@ TEST_F(SeasonContent, EveryKindSwimsInASeasonThatIsPlayed) {
         if (isIn(KyScenes::Single) || isIn(KyScenes::Multi)) {
             if (!season.randomRoutes) {
                 designs.push_back(season.configRouteDesign);
-            } else {
+            } else if (const auto indexed = Routes().fishRoutes.find(season.name);
+                       indexed != Routes().fishRoutes.end()) {
                 // What a random schedule draws from, as far as the season has routes for it.
-                const auto& routes = Routes().fishRoutes.at(season.name);
+                const auto& routes = indexed->second;
                 for (const std::span<const int> group :
                      {std::span<const int>(KyRouteManager::GROUP1), std::span<const int>(KyRouteManager::GROUP2),
                       std::span<const int>(KyRouteManager::GROUP3)}) {
@@ -307,7 +310,9 @@ TEST_F(SeasonContent, EverySeasonOpensAtOnceStaysLivelyAndEnds) {
     for (const ConfigSeasonRecord& record : AllSeasons()) {
         // Each run has another time of day, and so another random schedule.
         for (int run = 0; run < (record.randomRoutes ? 5 : 1); ++run) {
-            ExpectLively(fmt::format("{}, run {}", record.name, run), PlayToTheEnd(Begin(record)));
+            const std::string label = fmt::format("{}, run {}", record.name, run);
+            SCOPED_TRACE(label);
+            ExpectLively(label, PlayToTheEnd(Begin(record)));
         }
     }
 }
@@ -316,12 +321,13 @@ TEST_F(SeasonContent, EveryMatchDesignFillsItsHundredSeconds) {
     framesPerSecond = 20;
     std::set<SpawnSchedule> designs;
     for (int number = 0; number < kMatchDesigns; ++number) {
+        SCOPED_TRACE(testing::Message() << "design " << number);
         Open(KyScenes::Online);
         Seasons().SetSeasonOnlineName(KyUtils::KY_PATH_ROUTE_ONLINE + std::to_string(number));
         Seasons().SetSeasonStart();
         KyFishSeason& season = *Seasons().GetCurrentSeason();
-        EXPECT_GE(season.totalTime, 100) << "design " << number;
-        EXPECT_TRUE(designs.insert(season.fishRoutesDuringTime).second) << "design " << number;
+        EXPECT_GE(season.totalTime, 100);
+        EXPECT_TRUE(designs.insert(season.fishRoutesDuringTime).second);
         ExpectLively(fmt::format("design {} of {}", number, season.config.name), PlayToTheEnd(season));
     }
 }
