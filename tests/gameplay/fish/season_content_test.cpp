@@ -174,14 +174,21 @@ protected:
             run, counts[thinnest - kUnderWayAfter], thinnest, kFewest, average, kAverage, thin, now(thin), usual[thin]);
         // A block of a random schedule.
         constexpr int kLookBack = 12;
+        bool isAnyAlone = false;
         for (const auto& [second, routeIDs] : showing.schedule) {
             if (second > thinnest || second < thinnest - kLookBack) continue;
-            for (const int id : routeIDs)
-                message += fmt::format("\n  {}: {}", second, DescribeRoute(showing.season, id));
+            for (const int id : routeIDs) {
+                const std::string route = DescribeRoute(showing.season, id);
+                isAnyAlone |= route.ends_with(" alone");
+                message += fmt::format("\n  {}: {}", second, route);
+            }
         }
-        ADD_FAILURE() << message
-                      << "\nA kind that swims alone makes a thin season: let it swim a formation of "
-                         "ConfigFishGroup too, by a route's \"group\" (assets/README.md).";
+        if (isAnyAlone) {
+            message +=
+                "\nA kind that only swims alone leaves a season thin: let it swim formations of ConfigFishGroup "
+                "too, by the \"group\" of a route (step 4 of adding a fish in README.md).";
+        }
+        ADD_FAILURE() << message;
     }
 
     static std::string DescribeRoute(const std::string& season, int id) {
