@@ -12,7 +12,7 @@
 #include "gameplay/table/player_multi_controller.h"
 #include "platform/sdl/window.h"
 #include "play/autoplay.h"
-#include "single_play.h"
+#include "play/single_play.h"
 
 namespace sb::bench {
 namespace {
@@ -67,7 +67,7 @@ void ReportProcessorTime(Report& report, const FrameLog& played, const FrameLog&
 }
 
 void EnterSharedTable(play::Driver& game) {
-    SitDown(game, kLargestGun, KyScenes::Multi);
+    play::SitDown(game, kLargestGun, KyScenes::Multi);
     game.WaitUntil([] { return KyFishSeasonManager::Instance().GetCurrentSeason() != nullptr; });
 }
 
@@ -81,7 +81,7 @@ KyFishSeason& StartSeason(play::Driver& game, const std::string& name) {
 
 // The one that has the most fish alive, on average, when nobody shoots.
 std::string FindBusiestSeason() {
-    play::Driver game(WithoutAds(1));
+    play::Driver game(play::WithoutAds(1));
     EnterSharedTable(game);
     std::pair<double, std::string> busiest;
     for (const auto& entry : KyFishSeasonManager::Instance().seasons) {
@@ -104,7 +104,7 @@ public:
         }
         game.WaitUntil([&] { return std::ranges::all_of(seats_, &KyPlayerMultiController::isActive); });
         for (KyPlayerMultiController* seat : seats_) {
-            seat->SetGold(kPurse);
+            seat->SetGold(play::kPurse);
             seat->SetCurrentGun(kLargestGun);
         }
     }
@@ -134,7 +134,7 @@ private:
 
 int MeasureSharedTable() {
     const std::string busiest = FindBusiestSeason();
-    play::Driver game(WithoutAds(1));
+    play::Driver game(play::WithoutAds(1));
     EnterSharedTable(game);
     FourPlayers players(game);
     game.Wait(kSecondsToFillTheSea);
@@ -177,8 +177,8 @@ int MeasureSharedTable() {
 
 int MeasureSinglePlay() {
     constexpr int kSeconds = 30;
-    play::Driver game(WithoutAds(1));
-    SitDown(game, kLargestGun);
+    play::Driver game(play::WithoutAds(1));
+    play::SitDown(game, kLargestGun);
     play::Autoplay(game, kSecondsToFillTheSea);
     play::AutoPlayer player(game);
     Baseline baseline(game.engine.resources);
@@ -208,7 +208,7 @@ int MeasureSinglePlay() {
 int MeasureMenu() {
     constexpr int kRounds = 5;
     constexpr int kFrames = 2 * kFramesASecond;
-    play::Driver game(WithoutAds(1));
+    play::Driver game(play::WithoutAds(1));
     // The gift of the first day opens by itself.
     game.WaitUntil([&] { return game.engine.world.SceneName() == KyScenes::MainMenu; });
     game.Wait(3);

@@ -14,7 +14,7 @@
 #include "framework/parse.h"
 #include "meta/quests/quest_system.h"
 #include "play/autoplay.h"
-#include "single_play.h"
+#include "play/single_play.h"
 
 namespace sb::bench {
 namespace {
@@ -24,8 +24,8 @@ constexpr int kSmallGun = 2;
 constexpr double kSettleTime = 3;
 
 void Measure(int questID, int tries, int gold) {
-    play::Driver game(WithoutAds(static_cast<std::uint64_t>(questID)));
-    KyPlayerController& seat = SitDown(game, kSmallGun);
+    play::Driver game(play::WithoutAds(static_cast<std::uint64_t>(questID)));
+    KyPlayerController& seat = play::SitDown(game, kSmallGun);
     const ConfigQuestRecord* record = ConfigManager::configQuest->GetQuestByID(questID);
     if (!record) return;
     // The shop that opens the first time the gold runs out would end the play.

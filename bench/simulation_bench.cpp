@@ -8,7 +8,7 @@
 #include "gameplay/fish/fish_manager.h"
 #include "gameplay/seasons/season_manager.h"
 #include "play/autoplay.h"
-#include "single_play.h"
+#include "play/single_play.h"
 
 namespace {
 thread_local std::int64_t allocations = 0;
@@ -38,7 +38,10 @@ constexpr int kFramesAMinute = 60 * 60;
 class CrowdedTable {
 public:
     CrowdedTable(int gunID, int liveFish)
-        : liveFish_(liveFish), seat_(SitDown(game_, gunID)), player_(game_), pools_(World::Get().FindAll<Pool>()) {
+        : liveFish_(liveFish),
+          seat_(play::SitDown(game_, gunID)),
+          player_(game_),
+          pools_(World::Get().FindAll<Pool>()) {
         game_.WaitUntil([] { return !KyFishManager::Instance().GetActiveFishes().IsEmpty(); });
         for (int frame = 0; frame < kFramesAMinute; ++frame) RunFrame();
     }
@@ -102,7 +105,7 @@ private:
     }
 
     int liveFish_;
-    play::Driver game_{WithoutAds(1)};
+    play::Driver game_{play::WithoutAds(1)};
     KyPlayerController& seat_;
     play::AutoPlayer player_;
     std::vector<Pool*> pools_;

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
+
+#include <array>
 #include <thread>
 
 #include "data/config_manager.h"
@@ -10,6 +13,8 @@
 #include "devconsole/preview_scenes.h"
 #include "engine/core/time.h"
 #include "engine/render/animated_sprite.h"
+#include "engine/ui/label.h"
+#include "play/screen.h"
 #include "scenes/catalog.h"
 #include "shell/transition_manager.h"
 #include "support/game_test.h"
@@ -217,6 +222,51 @@ TEST_F(Console, ThePreviewShowsEveryCreatureAndFormation) {
         Step();
         EXPECT_TRUE(designer->Shown()) << designer->formations[i];
         EXPECT_GT(drawn(), 0u);
+    }
+}
+
+TEST_F(Console, ThePreviewGivesEveryCreatureAndItsNameARoomOfTheirOwn) {
+    RegisterContent(*engine);
+    RegisterPreviewScenes(*engine);
+    // Twice the shipped kinds and more: the largest again and again, which do not all fit at their size.
+    std::string table = *devices.files.Read("Config/ConfigFish.tsv");
+    for (int kind = 0; kind < 15; ++kind) {
+        const char* name = std::array{"fish_hammerhead", "fish_shark", "fish_golden_turtle", "fish_sword"}[kind % 4];
+        table += fmt::format("{}\t{}\t0.01\t100\t0.002;0.6;0.4\n", 100 + kind, name);
+    }
+    for (const bool isCrowded : {false, true}) {
+        SCOPED_TRACE(isCrowded ? "31 kinds" : "the shipped kinds");
+        if (isCrowded) devices.files.overrides["Config/ConfigFish.tsv"] = table;
+        ConfigManager::configFish.reset();
+        engine->world.LoadScene(kSpritePreviewScene);
+        Step(3);
+
+        // On the screen, y up.
+        const Camera& camera = *Camera::Main();
+        std::vector<std::pair<std::string, Rect>> shown;
+        for (const AnimatedSprite* sprite : engine->world.FindAll<AnimatedSprite>()) {
+            const Pose& pose = sprite->Object().WorldPose();
+            const Rect area = sprite->CurrentFrame()->area;
+            const auto corner = [&](Vec2 pixel) {
+                const Vec2 local = (pixel - sprite->Sheet()->pivot) / AnimatedSprite::kPixelsPerUnit;
+                return camera.WorldToScreenPoint(pose.position +
+                                                 pose.rotation * (pose.scale * Vec3(local.x, 0, local.y)));
+            };
+            const Vec2 a = corner(area.min);
+            const Vec2 b = corner(area.max);
+            shown.emplace_back(sprite->Object().Name(), Rect{glm::min(a, b), glm::max(a, b)});
+        }
+        for (const Label* caption : Find("Captions")->GetAllInChildren<Label>()) {
+            const Vec2 size = Vec2(caption->Layout().Width(), 1) * caption->FittedFontSize();
+            shown.emplace_back("the name " + caption->Text(), Rect::Around(*play::CentreOf(caption->Object()), size));
+        }
+        EXPECT_EQ(std::ssize(shown), 2 * std::ssize(ConfigManager::configFish->Records()));
+        for (auto one = shown.begin(); one != shown.end(); ++one) {
+            EXPECT_TRUE(kScreenRect.Contains(one->second.min) && kScreenRect.Contains(one->second.max)) << one->first;
+            for (auto other = std::next(one); other != shown.end(); ++other) {
+                EXPECT_FALSE(one->second.Overlaps(other->second)) << one->first << " and " << other->first;
+            }
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 #include <numeric>
 #include <set>
 
+#include <fmt/core.h>
+
 #include "engine/core/time.h"
 #include "engine/render/animated_sprite.h"
 #include "framework/utils.h"
@@ -82,12 +84,28 @@ private:
     std::map<int, Track> tracks_;
 };
 
+// What sent a fish: the group of a random season that drew its kind, or its kind in a designed one.
+std::string SenderOf(const ConfigSeasonRecord& season, const KyFish& fish) {
+    const int kind = fish.configFish->id;
+    if (!season.randomRoutes || season.scenes.find(KyScenes::Online) != std::string::npos) return fish.configFish->name;
+    if (kind == KyRouteManager::GOLDEN_TURTLE_ID) return "GOLDEN_TURTLE_ID";
+    for (const auto& [name, group] : {std::pair{"GROUP1", std::span<const int>(KyRouteManager::GROUP1)},
+                                      {"GROUP2", KyRouteManager::GROUP2},
+                                      {"GROUP3", KyRouteManager::GROUP3}}) {
+        if (std::ranges::find(group, kind) != group.end()) return name;
+    }
+    return fish.configFish->name;
+}
+
 class SeasonContent : public SeaTest {
 protected:
     struct Showing {
         double firstFishAt = 0;
-        // The fish on the table in each second of the season's time.
+        // The fish on the table in each second of the season's time, all of them and by what sent them.
         std::vector<int> counts;
+        std::vector<std::map<std::string, int>> senders;
+        std::string season;
+        SpawnSchedule schedule;
     };
 
     std::vector<ConfigSeasonRecord> AllSeasons() {
@@ -105,15 +123,22 @@ protected:
             EXPECT_LT(second, season.totalTime);
             for (const int id : routeIDs) EXPECT_TRUE(Routes().GetRoute(id)) << "route " << id;
         }
-        Showing showing;
+        Showing showing{.season = season.config.name, .schedule = season.fishRoutesDuringTime};
         const double start = Time::GameTime();
         while (!season.finished && season.elapsedTime < season.totalTime + 30) {
             Step();
-            const auto count = static_cast<int>(std::ranges::count_if(
-                Alive(), [](const KyFish& fish) { return fish.Object().Position().y == 0 && IsOnTable(fish); }));
+            std::map<std::string, int> senders;
+            for (const KyFish& fish : Alive()) {
+                if (fish.Object().Position().y == 0 && IsOnTable(fish)) ++senders[SenderOf(season.config, fish)];
+            }
+            const int count = std::accumulate(senders.begin(), senders.end(), 0,
+                                              [](int sum, const auto& sender) { return sum + sender.second; });
             const double now = Time::GameTime() - start;
             if (count > 0 && showing.firstFishAt == 0) showing.firstFishAt = now;
-            if (now < season.totalTime && now >= showing.counts.size()) showing.counts.push_back(count);
+            if (now < season.totalTime && now >= showing.counts.size()) {
+                showing.counts.push_back(count);
+                showing.senders.push_back(std::move(senders));
+            }
         }
         EXPECT_TRUE(season.finished);
         EXPECT_GT(showing.firstFishAt, 0);
@@ -121,11 +146,61 @@ protected:
         return showing;
     }
 
-    static void ExpectLively(const Showing& showing) {
+    // Names the thinnest second, what sent fewer fish then than it does in an average second, and what it started in
+    // the seconds before.
+    static void ExpectLively(const std::string& run, const Showing& showing) {
         constexpr int kUnderWayAfter = 10;
+        constexpr int kFewest = 15;
+        constexpr int kAverage = 20;
         const std::span counts = std::span(showing.counts).subspan(kUnderWayAfter);
-        EXPECT_GE(std::ranges::min(counts), 15);
-        EXPECT_GE(std::accumulate(counts.begin(), counts.end(), 0) / std::ssize(counts), 20);
+        const int average = std::accumulate(counts.begin(), counts.end(), 0) / static_cast<int>(std::ssize(counts));
+        const auto thinnest = static_cast<int>(std::ranges::min_element(counts) - counts.begin()) + kUnderWayAfter;
+        if (counts[thinnest - kUnderWayAfter] >= kFewest && average >= kAverage) return;
+
+        std::map<std::string, double> usual;
+        for (const auto& senders : std::span(showing.senders).subspan(kUnderWayAfter)) {
+            for (const auto& [sender, count] : senders) usual[sender] += count / static_cast<double>(counts.size());
+        }
+        const auto now = [&](const std::string& sender) {
+            const auto& senders = showing.senders[thinnest];
+            return senders.contains(sender) ? senders.at(sender) : 0;
+        };
+        const auto shortfall = [&](const auto& sender) { return sender.second - now(sender.first); };
+        const std::string thin = usual.empty() ? "Every sender" : std::ranges::max_element(usual, {}, shortfall)->first;
+        std::string message = fmt::format(
+            "{}: {} fish on the table in second {}, where at least {} are wanted, and {} in an average "
+            "second, where {} are wanted.\n{} left it thin: {} of its fish were there, against {:.1f} in "
+            "an average second.\nIn the seconds before it started:",
+            run, counts[thinnest - kUnderWayAfter], thinnest, kFewest, average, kAverage, thin, now(thin), usual[thin]);
+        // A block of a random schedule.
+        constexpr int kLookBack = 12;
+        bool isAnyAlone = false;
+        for (const auto& [second, routeIDs] : showing.schedule) {
+            if (second > thinnest || second < thinnest - kLookBack) continue;
+            for (const int id : routeIDs) {
+                const std::string route = DescribeRoute(showing.season, id);
+                isAnyAlone |= route.ends_with(" alone");
+                message += fmt::format("\n  {}: {}", second, route);
+            }
+        }
+        if (isAnyAlone) {
+            message +=
+                "\nA kind that only swims alone leaves a season thin: let it swim formations of ConfigFishGroup "
+                "too, by the \"group\" of a route (step 4 of adding a fish in README.md).";
+        }
+        ADD_FAILURE() << message;
+    }
+
+    static std::string DescribeRoute(const std::string& season, int id) {
+        for (const KyRouteAsset& route : Routes().routesAssets.at(season).value().routes) {
+            if (route.id != id) continue;
+            const ConfigFishRecord* fish = ConfigManager::configFish->GetFishByID(route.fishID);
+            const ConfigFishGroupRecord* group =
+                route.isGroup ? ConfigManager::configFishGroup->GetFishGroupByID(route.fishGroupID) : nullptr;
+            return fmt::format("route {}, {} {}", id, fish ? fish->name : "no fish",
+                               group ? "in the formation " + group->name : "alone");
+        }
+        return fmt::format("route {}, which is not there", id);
     }
 };
 
@@ -171,6 +246,51 @@ TEST_F(SeasonContent, NothingNamesWhatIsNotThere) {
     }
 }
 
+TEST_F(SeasonContent, EveryKindSwimsInASeasonThatIsPlayed) {
+    std::set<int> sent;
+    for (const ConfigSeasonRecord& season : AllSeasons()) {
+        const auto isIn = [&](const char* scene) { return season.scenes.find(scene) != std::string::npos; };
+        std::vector<std::string> designs;
+        if (isIn(KyScenes::Online)) {
+            for (int number = 0; number < kMatchDesigns; ++number)
+                designs.push_back(KyUtils::KY_PATH_ROUTE_ONLINE + std::to_string(number));
+        }
+        if (isIn(KyScenes::Single) || isIn(KyScenes::Multi)) {
+            if (!season.randomRoutes) {
+                designs.push_back(season.configRouteDesign);
+            } else if (const auto indexed = Routes().fishRoutes.find(season.name);
+                       indexed != Routes().fishRoutes.end()) {
+                // What a random schedule draws from, as far as the season has routes for it.
+                const auto& routes = indexed->second;
+                for (const std::span<const int> group :
+                     {std::span<const int>(KyRouteManager::GROUP1), std::span<const int>(KyRouteManager::GROUP2),
+                      std::span<const int>(KyRouteManager::GROUP3)}) {
+                    for (const int kind : group) {
+                        if (routes.contains(kind)) sent.insert(kind);
+                    }
+                }
+                if (routes.contains(KyRouteManager::GOLDEN_TURTLE_ID)) sent.insert(KyRouteManager::GOLDEN_TURTLE_ID);
+            }
+        }
+        for (const std::string& design : designs) {
+            SpawnSchedule schedule;
+            KyRouteManager::GetFishRoutesDuringTime(design, schedule);
+            std::set<int> started;
+            for (const auto& [second, routeIDs] : schedule) started.insert(routeIDs.begin(), routeIDs.end());
+            for (const KyRouteAsset& route : Routes().routesAssets.at(season.name).value().routes) {
+                if (started.contains(route.id)) sent.insert(route.fishID);
+            }
+        }
+    }
+    for (const ConfigFishRecord& kind : *ConfigManager::configFish) {
+        EXPECT_TRUE(sent.contains(kind.id))
+            << kind.name << " (id " << kind.id
+            << ") swims in no season that a player reaches. Step 5 of adding a fish: "
+            << "put " << kind.id << " in GROUP1, GROUP2 or GROUP3 of src/gameplay/seasons/route_manager.h, where the "
+            << "random seasons draw it, or start one of its routes in the design of a season (Config/Seasons/).";
+    }
+}
+
 TEST_F(SeasonContent, EveryRouteIsSwumFromOutOfViewToOutOfViewUprightAndHeadFirst) {
     for (const ConfigSeasonRecord& record : AllSeasons()) {
         for (const double rate : {24, 60}) {
@@ -197,8 +317,9 @@ TEST_F(SeasonContent, EverySeasonOpensAtOnceStaysLivelyAndEnds) {
     for (const ConfigSeasonRecord& record : AllSeasons()) {
         // Each run has another time of day, and so another random schedule.
         for (int run = 0; run < (record.randomRoutes ? 5 : 1); ++run) {
-            SCOPED_TRACE(testing::Message() << record.name << ", run " << run);
-            ExpectLively(PlayToTheEnd(Begin(record)));
+            const std::string label = fmt::format("{}, run {}", record.name, run);
+            SCOPED_TRACE(label);
+            ExpectLively(label, PlayToTheEnd(Begin(record)));
         }
     }
 }
@@ -214,7 +335,7 @@ TEST_F(SeasonContent, EveryMatchDesignFillsItsHundredSeconds) {
         KyFishSeason& season = *Seasons().GetCurrentSeason();
         EXPECT_GE(season.totalTime, 100);
         EXPECT_TRUE(designs.insert(season.fishRoutesDuringTime).second);
-        ExpectLively(PlayToTheEnd(season));
+        ExpectLively(fmt::format("design {} of {}", number, season.config.name), PlayToTheEnd(season));
     }
 }
 

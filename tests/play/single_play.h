@@ -6,10 +6,10 @@
 #include "profile/player_profile.h"
 #include "shell/scenes.h"
 
-namespace sb::bench {
+namespace sb::play {
 
 // Adverts would hold the player up between seasons.
-inline play::Options WithoutAds(std::uint64_t seed) {
+inline Options WithoutAds(std::uint64_t seed) {
     return {.settings = R"({"ads": "none"})", .seed = seed};
 }
 
@@ -17,16 +17,16 @@ inline play::Options WithoutAds(std::uint64_t seed) {
 inline constexpr int kPurse = 100'000'000;
 
 // Takes a new game to a table, with that gun and a full purse.
-inline KyPlayerController& SitDown(play::Driver& game, int gunID, std::string_view scene = KyScenes::Single) {
+inline KyPlayerController& SitDown(Driver& game, int gunID, std::string_view scene = KyScenes::Single) {
     constexpr double kFadeTime = 10;
     game.WaitUntil([&] { return game.engine.world.SceneName() == KyScenes::MainMenu; });
     game.Wait(kFadeTime);
     KyPlayerProfile::Instance().SetGold(kPurse);
     game.engine.world.LoadScene(scene);
     game.Wait(1);
-    KyPlayerController& seat = play::SeatAt(0);
+    KyPlayerController& seat = SeatAt(0);
     seat.SetCurrentGun(gunID);
     return seat;
 }
 
-}  // namespace sb::bench
+}  // namespace sb::play
