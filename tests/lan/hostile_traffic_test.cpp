@@ -174,11 +174,56 @@ TEST_F(HostileTraffic, BadQueriesAndAnswersLeaveDiscoveryWorkingAndBounded) {
         relay->Forward(discoveryPort, Mutate(answer));
         Poll();
     }
-    EXPECT_LE(searcher.lan.Hosts().size(), HostFinder::kMaxHosts);
+    // Every answer came from the one address.
+    EXPECT_LE(searcher.lan.Hosts().size(), 1u);
 
     devices.clock.seconds += HostFinder::kMemorySeconds + 1;
     searcher.lan.SearchHosts(kGameType);
     EXPECT_TRUE(PollUntil([&] { return searcher.lan.Hosts().size() == 1; }));
+}
+
+// Whoever hears a search may answer it, from each address that it holds, for as many rooms as it likes.
+TEST_F(HostileTraffic, ForgedAnswersFromManyAddressesCannotCrowdOutTheHostThatAnswers) {
+    Host(1, "pearl");
+    relay.emplace(discoveryPort);
+    Machine& searcher = machines.emplace_back(devices.clock, relay->port);
+    searcher.lan.SearchHosts(kGameType);
+    ASSERT_TRUE(PollUntil([&] { return searcher.lan.Hosts().size() == 1; }));
+    const int searcherPort = relay->seen.at(0).port;
+    const Bytes answer = relay->seen.at(1).bytes;
+    const auto forge = [&](ByteSpan ticket, int number) {
+        Bytes forged = answer;
+        // After the mark: the ticket, then the host's identity. Last: its port, its players, their limit, the lock.
+        std::ranges::copy(ticket, forged.begin() + 4);
+        forged[12] = static_cast<std::uint8_t>(number);
+        forged.end()[-5] = static_cast<std::uint8_t>(number);
+        return forged;
+    };
+    const auto isTheHost = [&](const HostRecord& host) {
+        return host.addresses == std::vector<std::string>{"127.0.0.1"} && host.port == port;
+    };
+
+    devices.clock.seconds += HostFinder::kMemorySeconds + 1;
+    searcher.lan.SearchHosts(kGameType);
+    // Passes the search on, and holds the host's answer back until the forgeries are in.
+    relay->Poll();
+    const Bytes ticket(relay->seen.back().bytes.begin() + 4, relay->seen.back().bytes.begin() + 12);
+    for (int address = 0; address < 16; ++address) {
+        const UdpSocket forger = UdpSocket::Open(0, Ipv4{0x7F000064 + static_cast<std::uint32_t>(address)}).value();
+        for (int room = 0; room < 4; ++room) forger.Send(kLoopback, searcherPort, forge(ticket, address * 4 + room));
+    }
+    ASSERT_TRUE(PollUntil([&] { return std::ranges::any_of(searcher.lan.Hosts(), isTheHost); }));
+    // One for each address: the last answer from there.
+    EXPECT_EQ(searcher.lan.Hosts().size(), 17u);
+
+    // Two searches later the ticket answers nothing.
+    searcher.lan.SearchHosts(kGameType);
+    searcher.lan.SearchHosts(kGameType);
+    UdpSocket::Open(0, Intruder::kAddress).value().Send(kLoopback, searcherPort, forge(ticket, 99));
+    PollAWhile();
+    EXPECT_FALSE(std::ranges::any_of(searcher.lan.Hosts(), [](const HostRecord& host) {
+        return host.addresses[0] == Intruder::kAddress.ToString();
+    }));
 }
 
 }  // namespace

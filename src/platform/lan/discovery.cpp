@@ -73,16 +73,18 @@ void HostFinder::Search(std::string_view gameType) {
     if (!socket_) return;
     if (gameType != gameType_) {
         gameType_ = gameType;
-        ticket_ = UnguessableNumber();
+        tickets_ = {};
         found_.clear();
     }
+    tickets_ = {UnguessableNumber(), tickets_[0]};
 
-    Bytes query = WireWriter().Write(kQueryMark, ticket_, gameType).bytes;
+    Bytes query = WireWriter().Write(kQueryMark, tickets_[0], gameType).bytes;
     query.resize(kQueryBytes);
     socket_->Send(kLoopback, port_, query);
     if (reach_ == Settings::LanDiscovery::Loopback) return;
-    for (const NetworkInterface& interface : ListInterfaces()) {
-        if (interface.broadcast) socket_->Send(*interface.broadcast, port_, query);
+    networks_ = ListInterfaces();
+    for (const NetworkInterface& network : networks_) {
+        if (network.broadcast) socket_->Send(*network.broadcast, port_, query);
     }
 }
 
@@ -92,17 +94,17 @@ void HostFinder::Poll() {
 
 void HostFinder::OnAnswer(const UdpSocket::Datagram& datagram) {
     Answer answer;
-    if (!WireReader(datagram.bytes).ReadLast(answer) || answer.ticket != ticket_) return;
+    if (!WireReader(datagram.bytes).ReadLast(answer) || answer.ticket == 0 ||
+        std::ranges::find(tickets_, answer.ticket) == tickets_.end() || !IsNear(datagram.address)) {
+        return;
+    }
 
     ForgetSilentHosts();
     // Anybody who heard the query may quote its ticket, and every host tells its identity to whoever asks. So a record
-    // belongs to the address that it came from. A host that was started again has a new identity, but keeps its port.
-    const auto fromThere = [&](const Found& known) { return known.address == datagram.address; };
-    auto host = std::ranges::find_if(found_, [&](const Found& known) {
-        return fromThere(known) && (known.identity == answer.identity || known.record.port == answer.record.port);
-    });
+    // belongs to the address that it came from, and the last answer from there stands.
+    auto host = std::ranges::find(found_, datagram.address, &Found::address);
     if (host == found_.end()) {
-        if (found_.size() >= kMaxHosts || std::ranges::count_if(found_, fromThere) >= kMaxHostsPerAddress) return;
+        if (found_.size() >= kMaxHosts) return;
         host = found_.emplace(found_.end());
         host->address = datagram.address;
     }
@@ -111,23 +113,29 @@ void HostFinder::OnAnswer(const UdpSocket::Datagram& datagram) {
     host->record = std::move(answer.record);
 }
 
+// An answer from elsewhere crossed a router, which would not have passed the query on, so it answers nothing.
+bool HostFinder::IsNear(Ipv4 address) const {
+    if (address.IsLoopback()) return true;
+    return reach_ == Settings::LanDiscovery::Broadcast &&
+           std::ranges::any_of(networks_, [&](const NetworkInterface& network) { return network.Reaches(address); });
+}
+
 void HostFinder::ForgetSilentHosts() {
     const double now = clock_.SteadySeconds();
     std::erase_if(found_, [now](const Found& host) { return now - host.heardAt > kMemorySeconds; });
 }
 
-// Only this machine can answer from a loopback address.
-bool HostFinder::IsHeardOnLoopback(std::uint64_t identity) const {
-    return std::ranges::any_of(
-        found_, [&](const Found& host) { return host.identity == identity && host.address.IsLoopback(); });
-}
-
 std::vector<HostRecord> HostFinder::Hosts() {
     ForgetSilentHosts();
+    // Only this machine can answer from a loopback address, and it runs few hosts.
+    std::vector<std::uint64_t> onLoopback;
+    for (const Found& host : found_) {
+        if (host.address.IsLoopback()) onLoopback.push_back(host.identity);
+    }
     std::vector<HostRecord> hosts;
     for (const Found& host : found_) {
         // A host of this machine answers again from each of its networks, and nobody else may use its identity.
-        if (!host.address.IsLoopback() && IsHeardOnLoopback(host.identity)) continue;
+        if (!host.address.IsLoopback() && std::ranges::find(onLoopback, host.identity) != onLoopback.end()) continue;
         HostRecord& record = hosts.emplace_back(host.record);
         record.gameType = gameType_;
         record.addresses = {host.address.ToString()};

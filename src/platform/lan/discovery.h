@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/devices/clock_device.h"
 #include "engine/devices/settings.h"
 #include "platform/lan/udp.h"
@@ -27,9 +29,10 @@ private:
 // The searcher's side.
 class HostFinder {
 public:
-    static constexpr std::size_t kMaxHosts = 64;
-    // One address may run several hosts, on ports of their own, but it cannot crowd out the rest.
-    static constexpr int kMaxHostsPerAddress = 4;
+    // An address holds one host at most, as a host answers from the one discovery port, and only addresses on the
+    // searcher's own networks are heard. So a stranger who would fill this before a host answers needs more
+    // addresses than a network of 4000 machines has.
+    static constexpr std::size_t kMaxHosts = 4096;
     // A host that has not answered for this long is no longer listed.
     static constexpr double kMemorySeconds = 3.5;
 
@@ -51,16 +54,19 @@ private:
     };
 
     void OnAnswer(const UdpSocket::Datagram& datagram);
+    // Loopback, or on one of the networks that the search went out on.
+    bool IsNear(Ipv4 address) const;
     void ForgetSilentHosts();
-    bool IsHeardOnLoopback(std::uint64_t identity) const;
 
     ClockDevice& clock_;
     const Settings::LanDiscovery reach_;
     const int port_;
     std::optional<UdpSocket> socket_;
     std::string gameType_;
-    // Answers must quote it, so they come from those who heard the query.
-    std::uint64_t ticket_ = 0;
+    // Answers must quote the last search's, or the one before it while its answers may still be on their way. A new
+    // one for each search, so that only those who heard it can answer, and only for as long as it is current.
+    std::array<std::uint64_t, 2> tickets_{};
+    std::vector<NetworkInterface> networks_;
     std::vector<Found> found_;
 };
 

@@ -61,9 +61,10 @@ std::vector<NetworkInterface> ListInterfaces() {
         if (!entry->ifa_addr || entry->ifa_addr->sa_family != AF_INET) continue;
         if ((entry->ifa_flags & (IFF_UP | IFF_LOOPBACK)) != IFF_UP) continue;
         NetworkInterface found{AddressOf(entry->ifa_addr)};
+        if (entry->ifa_netmask) found.netmask = AddressOf(entry->ifa_netmask);
         // From the mask, as an interface may have been set up without a broadcast address.
         if (entry->ifa_flags & IFF_BROADCAST && entry->ifa_netmask) {
-            found.broadcast = Ipv4{found.address.bits | ~AddressOf(entry->ifa_netmask).bits};
+            found.broadcast = Ipv4{found.address.bits | ~found.netmask.bits};
         }
         interfaces.insert(entry->ifa_flags & IFF_RUNNING ? interfaces.begin() + running++ : interfaces.end(), found);
     }

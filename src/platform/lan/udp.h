@@ -21,7 +21,12 @@ struct Ipv4 {
 inline constexpr Ipv4 kLoopback{0x7F000001};
 
 struct NetworkInterface {
+    // Whether the address is on this interface's network.
+    bool Reaches(Ipv4 other) const { return ((address.bits ^ other.bits) & netmask.bits) == 0; }
+
     Ipv4 address;
+    // All ones where none is known: the network is this address alone.
+    Ipv4 netmask{0xFFFFFFFF};
     std::optional<Ipv4> broadcast;
 };
 
