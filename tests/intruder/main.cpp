@@ -6,6 +6,7 @@
 //   mumble PORT SECONDS      greets with nonsense on connection after connection, and never hears the refusals
 //   speak PORT PASSWORD      comes in under no name and then as "Mallory", speaks in the name of the host and of
 //                            nobody, and leaves
+//   flood PORT SECONDS       sends 10,000 well-formed searches a second to a host's discovery port on loopback
 //
 // lan-intruder forge PORT SECONDS ROOMS FROM...: listens for searches on the discovery port, as every machine on the
 // network hears them, and answers each at once, and again every half second, with ROOMS rooms "Free gold NN" from each
@@ -105,6 +106,22 @@ int Speak(int port, const std::string& password) {
     return 0;
 }
 
+int Flood(int port, double seconds, Ipv4 from) {
+    constexpr int kPerSecond = 10'000;
+    const UdpSocket socket = UdpSocket::Open(0, from).value();
+    Bytes query = WireWriter().Write(kQueryMark, std::uint64_t{0x5EA}, std::string_view(kGameType)).bytes;
+    query.resize(kQueryBytes);
+    const auto start = Clock::now();
+    long sent = 0;
+    while (Clock::now() - start < std::chrono::duration<double>(seconds)) {
+        const std::chrono::duration<double> since = Clock::now() - start;
+        for (; sent < static_cast<long>(since.count() * kPerSecond); ++sent) socket.Send(kLoopback, port, query);
+        std::this_thread::sleep_for(1ms);
+    }
+    fmt::print("sent {} searches in {} s\n", sent, seconds);
+    return 0;
+}
+
 int Forge(int port, double seconds, int rooms, const std::vector<Ipv4>& from) {
     const std::optional<UdpSocket> ears = UdpSocket::Open(port);
     if (!ears) return 1;
@@ -172,7 +189,7 @@ int main(int argc, char** argv) {
     const std::optional<sb::Ipv4> from = sb::Ipv4::Parse(argc > 4 ? argv[4] : "127.0.0.66");
     if ((argc != 4 && argc != 5) || !from || !from->IsLoopback()) {
         fmt::print(stderr,
-                   "usage: lan-intruder guess|squat|mumble|speak PORT ARGUMENT [FROM]\n"
+                   "usage: lan-intruder guess|squat|mumble|speak|flood PORT ARGUMENT [FROM]\n"
                    "       lan-intruder forge PORT SECONDS ROOMS FROM...\n");
         return 2;
     }
@@ -182,5 +199,6 @@ int main(int argc, char** argv) {
     if (mode == "squat") return sb::Squat(port, std::stod(argv[3]), *from);
     if (mode == "mumble") return sb::Mumble(port, std::stod(argv[3]), *from);
     if (mode == "speak") return sb::Speak(port, argv[3]);
+    if (mode == "flood") return sb::Flood(port, std::stod(argv[3]), *from);
     return 2;
 }

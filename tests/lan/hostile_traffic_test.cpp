@@ -1,6 +1,7 @@
 #include <enet/enet.h>
 
 #include <ranges>
+#include <thread>
 
 #include "lan/lan_fixture.h"
 
@@ -43,8 +44,19 @@ protected:
         }));
     }
 
+    // Searches again now and then, as the list of hosts does while it is open: a search that came while the host was
+    // swamped may have been lost.
+    bool SearchUntil(Machine& searcher, const std::function<bool()>& condition) {
+        int polls = 0;
+        return PollUntil([&] {
+            if (++polls % 100 == 0) searcher.lan.SearchHosts(kGameType);
+            return condition();
+        });
+    }
+
     static inline Random chance{0};
-    UdpSocket stranger = UdpSocket::Open(0).value();
+    // At an address of its own, which is all that a host's discovery tells apart.
+    UdpSocket stranger = UdpSocket::Open(0, Intruder::kAddress).value();
 };
 
 TEST_F(HostileTraffic, DatagramsAtTheGamePortOfEitherEndChangeNothing) {
@@ -179,7 +191,7 @@ TEST_F(HostileTraffic, BadQueriesAndAnswersLeaveDiscoveryWorkingAndBounded) {
 
     devices.clock.seconds += HostFinder::kMemorySeconds + 1;
     searcher.lan.SearchHosts(kGameType);
-    EXPECT_TRUE(PollUntil([&] { return searcher.lan.Hosts().size() == 1; }));
+    EXPECT_TRUE(SearchUntil(searcher, [&] { return searcher.lan.Hosts().size() == 1; }));
 }
 
 // Whoever hears a search may answer it, from each address that it holds, for as many rooms as it likes.
@@ -224,6 +236,30 @@ TEST_F(HostileTraffic, ForgedAnswersFromManyAddressesCannotCrowdOutTheHostThatAn
     EXPECT_FALSE(std::ranges::any_of(searcher.lan.Hosts(), [](const HostRecord& host) {
         return host.addresses[0] == Intruder::kAddress.ToString();
     }));
+}
+
+TEST_F(HostileTraffic, AFloodOfQueriesIsAnsweredAFewTimesASecondAndTheSearcherAtOnce) {
+    Host(1, "");
+    relay.emplace(discoveryPort);
+    Machine& searcher = machines.emplace_back(devices.clock, relay->port);
+    searcher.lan.SearchHosts(kGameType);
+    ASSERT_TRUE(PollUntil([&] { return searcher.lan.Hosts().size() == 1; }));
+    const Bytes query = relay->seen.at(0).bytes;
+
+    devices.clock.seconds += HostFinder::kMemorySeconds + 1;
+    // 10,000 a second for a tenth of one, with a search in the middle.
+    for (int millisecond = 0; millisecond < 100; ++millisecond) {
+        for (int flood = 0; flood < 10; ++flood) stranger.Send(kLoopback, discoveryPort, query);
+        if (millisecond == 50) searcher.lan.SearchHosts(kGameType);
+        Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(SearchUntil(searcher, [&] { return searcher.lan.Hosts().size() == 1; }));
+    int answers = 0;
+    while (stranger.Receive()) ++answers;
+    EXPECT_GT(answers, 0);
+    // The flood may have begun late in a second, and gone on into the next.
+    EXPECT_LE(answers, 2 * HostBeacon::kAnswersPerSecond);
 }
 
 }  // namespace

@@ -12,8 +12,12 @@ constexpr Mark kAnswerMark{'S', 'B', '!', 1};
 
 // A query is padded to more than any answer takes, so a forged sender cannot use hosts to multiply its traffic.
 constexpr std::size_t kQueryBytes = 2 * kMaxWireTextBytes + 64;
-// A flood costs a frame no more than this.
+// A flood of answers costs a frame no more than this.
 constexpr int kMaxDatagramsPerPoll = 128;
+// How long the beacon's thread may take to notice that it must stop.
+constexpr std::chrono::milliseconds kBeaconNap{20};
+// Addresses counted in one second. A flood from more than that, each spoofed, is answered no more than it asks.
+constexpr std::size_t kMaxCountedAskers = 4096;
 
 struct Answer {
     void WriteTo(WireWriter& writer) const {
@@ -54,18 +58,54 @@ void ForEachWaiting(const UdpSocket& socket, Take take) {
 
 }  // namespace
 
-HostBeacon::HostBeacon(UdpSocket socket) : socket_(std::move(socket)), identity_(UnguessableNumber()) {}
+HostBeacon::HostBeacon(UdpSocket socket)
+    : socket_(std::move(socket)),
+      identity_(UnguessableNumber()),
+      secondBegan_(std::chrono::steady_clock::now()),
+      thread_([this](const std::stop_token& stop) {
+          while (!stop.stop_requested()) {
+              if (!socket_.Wait(kBeaconNap)) continue;
+              for (bool more = true; more && !stop.stop_requested();) {
+                  const std::optional<UdpSocket::Datagram> query = socket_.Receive();
+                  more = query.has_value();
+                  if (more) Reply(*query);
+              }
+          }
+      }) {}
 
-void HostBeacon::Poll() {
-    ForEachWaiting(socket_, [this](const UdpSocket::Datagram& query) {
-        Mark mark{};
-        std::uint64_t ticket = 0;
-        std::string gameType;
-        if (!record || query.bytes.size() != kQueryBytes || !WireReader(query.bytes).Read(mark, ticket, gameType))
-            return;
-        if (mark != kQueryMark || gameType != record->gameType) return;
-        socket_.Send(query.address, query.port, WireWriter().Write(Answer{ticket, identity_, *record}).bytes);
-    });
+void HostBeacon::Advertise(std::optional<HostRecord> record) {
+    std::shared_ptr<const HostRecord> shared;
+    if (record) shared = std::make_shared<const HostRecord>(std::move(*record));
+    const std::scoped_lock lock(recordMutex_);
+    record_ = std::move(shared);
+}
+
+void HostBeacon::Reply(const UdpSocket::Datagram& query) {
+    std::shared_ptr<const HostRecord> record;
+    {
+        const std::scoped_lock lock(recordMutex_);
+        record = record_;
+    }
+    Mark mark{};
+    std::uint64_t ticket = 0;
+    std::string gameType;
+    if (!record || query.bytes.size() != kQueryBytes || !WireReader(query.bytes).Read(mark, ticket, gameType)) return;
+    if (mark != kQueryMark || gameType != record->gameType || !MayAnswer(query.address)) return;
+    socket_.Send(query.address, query.port, WireWriter().Write(Answer{ticket, identity_, *record}).bytes);
+}
+
+bool HostBeacon::MayAnswer(Ipv4 address) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - secondBegan_ >= std::chrono::seconds(1)) {
+        secondBegan_ = now;
+        answered_.clear();
+    }
+    const auto counted = answered_.find(address.bits);
+    if (counted == answered_.end()) {
+        if (answered_.size() < kMaxCountedAskers) answered_.emplace(address.bits, 1);
+        return true;
+    }
+    return ++counted->second <= kAnswersPerSecond;
 }
 
 void HostFinder::Search(std::string_view gameType) {

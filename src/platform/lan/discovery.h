@@ -1,6 +1,11 @@
 #pragma once
 
 #include <array>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
 
 #include "engine/devices/clock_device.h"
 #include "engine/devices/settings.h"
@@ -9,21 +14,33 @@
 // Finding games with no server to run: a searcher sends a query to everyone, and each host answers for itself.
 namespace sb {
 
-// The host's side.
+// The host's side. It answers on a thread of its own, which takes each query as it comes: read once a frame, a flood
+// of them would overrun the socket, and a searcher's among them would be lost.
 class HostBeacon {
 public:
+    // Searchers ask about twice a second, from each of their networks. What one address asks beyond this is not
+    // answered.
+    static constexpr int kAnswersPerSecond = 8;
+
     explicit HostBeacon(UdpSocket socket);
 
-    // Answers the queries that are waiting.
-    void Poll();
-
     // Without one it keeps silent.
-    std::optional<HostRecord> record;
+    void Advertise(std::optional<HostRecord> record);
 
 private:
+    void Reply(const UdpSocket::Datagram& query);
+    // Counts the answer, unless that address has had its share of this second.
+    bool MayAnswer(Ipv4 address);
+
     UdpSocket socket_;
     // Shows answers that left by different interfaces to be one host's.
-    std::uint64_t identity_;
+    const std::uint64_t identity_;
+    std::mutex recordMutex_;
+    std::shared_ptr<const HostRecord> record_;
+    // Touched by the thread alone.
+    std::unordered_map<std::uint32_t, int> answered_;
+    std::chrono::steady_clock::time_point secondBegan_;
+    std::jthread thread_;
 };
 
 // The searcher's side.

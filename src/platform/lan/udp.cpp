@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -108,6 +109,11 @@ std::optional<UdpSocket::Datagram> UdpSocket::Receive() const {
     const bool isWhole = std::cmp_less_equal(size, sizeof buffer);
     return Datagram{
         {ntohl(source.sin_addr.s_addr)}, ntohs(source.sin_port), Bytes(buffer, buffer + (isWhole ? size : 0))};
+}
+
+bool UdpSocket::Wait(std::chrono::milliseconds longest) const {
+    pollfd waiting{.fd = descriptor_, .events = POLLIN};
+    return poll(&waiting, 1, static_cast<int>(longest.count())) > 0 && waiting.revents & POLLIN;
 }
 
 }  // namespace sb

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "engine/devices/lan_device.h"
 
 namespace sb {
@@ -53,6 +55,8 @@ public:
     void Send(Ipv4 address, int port, ByteSpan bytes) const;
     // The next datagram waiting. One that is longer than any of ours comes back empty.
     std::optional<Datagram> Receive() const;
+    // Until a datagram is waiting, or that long at most. False when none is.
+    bool Wait(std::chrono::milliseconds longest) const;
 
 private:
     explicit UdpSocket(int descriptor) : descriptor_(descriptor) {}
