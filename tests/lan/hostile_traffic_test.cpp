@@ -262,5 +262,31 @@ TEST_F(HostileTraffic, AFloodOfQueriesIsAnsweredAFewTimesASecondAndTheSearcherAt
     EXPECT_LE(answers, 2 * HostBeacon::kAnswersPerSecond);
 }
 
+TEST_F(HostileTraffic, AFloodOfAnswersCannotDrownTheHostsOneAtASearcherThatDrawsFewFrames) {
+    Host(1, "");
+    relay.emplace(discoveryPort);
+    Machine& searcher = machines.emplace_back(devices.clock, relay->port);
+    searcher.lan.SearchHosts(kGameType);
+    ASSERT_TRUE(PollUntil([&] { return searcher.lan.Hosts().size() == 1; }));
+    const int searcherPort = relay->seen.at(0).port;
+    Bytes answer = relay->seen.at(1).bytes;
+    // With a ticket that no search had.
+    std::fill_n(answer.begin() + 4, 8, 0);
+
+    devices.clock.seconds += HostFinder::kMemorySeconds + 1;
+    // 20,000 a second for half a second, with a search in the middle, at a searcher that draws 10 frames a second.
+    for (int millisecond = 0; millisecond < 500; ++millisecond) {
+        for (int flood = 0; flood < 20; ++flood) stranger.Send(kLoopback, searcherPort, answer);
+        if (millisecond == 250) searcher.lan.SearchHosts(kGameType);
+        if (millisecond % 100 == 0) searcher.peers.Deliver();
+        relay->Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(PollUntil([&] {
+        const std::vector<HostRecord> hosts = searcher.lan.Hosts();
+        return hosts.size() == 1 && hosts[0].addresses[0] == "127.0.0.1";
+    }));
+}
+
 }  // namespace
 }  // namespace sb::test

@@ -12,10 +12,9 @@ constexpr Mark kAnswerMark{'S', 'B', '!', 1};
 
 // A query is padded to more than any answer takes, so a forged sender cannot use hosts to multiply its traffic.
 constexpr std::size_t kQueryBytes = 2 * kMaxWireTextBytes + 64;
-// A flood of answers costs a frame no more than this.
-constexpr int kMaxDatagramsPerPoll = 128;
-// How long the beacon's thread may take to notice that it must stop.
-constexpr std::chrono::milliseconds kBeaconNap{20};
+// How long a thread that takes datagrams in may take to notice that it must stop, should the datagram that wakes it
+// be lost.
+constexpr std::chrono::milliseconds kNap{200};
 // Addresses counted in one second. A flood from more than that, each spoofed, is answered no more than it asks.
 constexpr std::size_t kMaxCountedAskers = 4096;
 
@@ -47,15 +46,6 @@ struct Answer {
     HostRecord record;
 };
 
-template <class Take>
-void ForEachWaiting(const UdpSocket& socket, Take take) {
-    for (int i = 0; i < kMaxDatagramsPerPoll; ++i) {
-        const std::optional<UdpSocket::Datagram> datagram = socket.Receive();
-        if (!datagram) return;
-        take(*datagram);
-    }
-}
-
 }  // namespace
 
 HostBeacon::HostBeacon(UdpSocket socket)
@@ -64,7 +54,7 @@ HostBeacon::HostBeacon(UdpSocket socket)
       secondBegan_(std::chrono::steady_clock::now()),
       thread_([this](const std::stop_token& stop) {
           while (!stop.stop_requested()) {
-              if (!socket_.Wait(kBeaconNap)) continue;
+              if (!socket_.Wait(kNap)) continue;
               for (bool more = true; more && !stop.stop_requested();) {
                   const std::optional<UdpSocket::Datagram> query = socket_.Receive();
                   more = query.has_value();
@@ -72,6 +62,11 @@ HostBeacon::HostBeacon(UdpSocket socket)
               }
           }
       }) {}
+
+HostBeacon::~HostBeacon() {
+    thread_.request_stop();
+    socket_.Send(kLoopback, socket_.Port(), {});
+}
 
 void HostBeacon::Advertise(std::optional<HostRecord> record) {
     std::shared_ptr<const HostRecord> shared;
@@ -108,13 +103,31 @@ bool HostBeacon::MayAnswer(Ipv4 address) {
     return ++counted->second <= kAnswersPerSecond;
 }
 
+HostFinder::~HostFinder() {
+    if (!thread_.joinable()) return;
+    thread_.request_stop();
+    // Wakes it.
+    socket_->Send(kLoopback, socket_->Port(), {});
+}
+
 void HostFinder::Search(std::string_view gameType) {
-    if (!socket_) socket_ = UdpSocket::Open(0);
-    if (!socket_) return;
+    if (!socket_) {
+        socket_ = UdpSocket::Open(0);
+        if (!socket_) return;
+        thread_ = std::jthread([this](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                if (!socket_->Wait(kNap)) continue;
+                while (std::optional<UdpSocket::Datagram> datagram = socket_->Receive()) Take(std::move(*datagram));
+            }
+        });
+    }
+    const std::scoped_lock lock(mutex_);
     if (gameType != gameType_) {
         gameType_ = gameType;
         tickets_ = {};
         found_.clear();
+        arrived_.clear();
+        arrivedAt_.clear();
     }
     tickets_ = {UnguessableNumber(), tickets_[0]};
 
@@ -128,17 +141,41 @@ void HostFinder::Search(std::string_view gameType) {
     }
 }
 
+void HostFinder::Take(UdpSocket::Datagram datagram) {
+    Answer answer;
+    if (!WireReader(datagram.bytes).ReadLast(answer) || answer.ticket == 0) return;
+    const std::scoped_lock lock(mutex_);
+    if (std::ranges::find(tickets_, answer.ticket) == tickets_.end() || !IsNear(datagram.address)) return;
+    const auto [earlier, isFirst] = arrivedAt_.try_emplace(datagram.address.bits, arrived_.size());
+    if (!isFirst) {
+        arrived_[earlier->second] = std::move(datagram);
+    } else if (arrived_.size() < kMaxHosts) {
+        arrived_.push_back(std::move(datagram));
+    } else {
+        arrivedAt_.erase(earlier);
+    }
+}
+
+// An answer from elsewhere crossed a router, which would not have passed the query on, so it answers nothing.
+bool HostFinder::IsNear(Ipv4 address) const {
+    if (address.IsLoopback()) return true;
+    return reach_ == Settings::LanDiscovery::Broadcast &&
+           std::ranges::any_of(networks_, [&](const NetworkInterface& network) { return network.Reaches(address); });
+}
+
 void HostFinder::Poll() {
-    if (socket_) ForEachWaiting(*socket_, [this](const UdpSocket::Datagram& answer) { OnAnswer(answer); });
+    std::vector<UdpSocket::Datagram> arrived;
+    {
+        const std::scoped_lock lock(mutex_);
+        arrived.swap(arrived_);
+        arrivedAt_.clear();
+    }
+    for (const UdpSocket::Datagram& datagram : arrived) OnAnswer(datagram);
 }
 
 void HostFinder::OnAnswer(const UdpSocket::Datagram& datagram) {
     Answer answer;
-    if (!WireReader(datagram.bytes).ReadLast(answer) || answer.ticket == 0 ||
-        std::ranges::find(tickets_, answer.ticket) == tickets_.end() || !IsNear(datagram.address)) {
-        return;
-    }
-
+    if (!WireReader(datagram.bytes).ReadLast(answer)) return;
     ForgetSilentHosts();
     // Anybody who heard the query may quote its ticket, and every host tells its identity to whoever asks. So a record
     // belongs to the address that it came from, and the last answer from there stands.
@@ -151,13 +188,6 @@ void HostFinder::OnAnswer(const UdpSocket::Datagram& datagram) {
     host->identity = answer.identity;
     host->heardAt = clock_.SteadySeconds();
     host->record = std::move(answer.record);
-}
-
-// An answer from elsewhere crossed a router, which would not have passed the query on, so it answers nothing.
-bool HostFinder::IsNear(Ipv4 address) const {
-    if (address.IsLoopback()) return true;
-    return reach_ == Settings::LanDiscovery::Broadcast &&
-           std::ranges::any_of(networks_, [&](const NetworkInterface& network) { return network.Reaches(address); });
 }
 
 void HostFinder::ForgetSilentHosts() {

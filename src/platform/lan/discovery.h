@@ -23,6 +23,9 @@ public:
     static constexpr int kAnswersPerSecond = 8;
 
     explicit HostBeacon(UdpSocket socket);
+    ~HostBeacon();
+    HostBeacon(const HostBeacon&) = delete;
+    HostBeacon& operator=(const HostBeacon&) = delete;
 
     // Without one it keeps silent.
     void Advertise(std::optional<HostRecord> record);
@@ -43,7 +46,8 @@ private:
     std::jthread thread_;
 };
 
-// The searcher's side.
+// The searcher's side. It too takes answers in on a thread of its own as they come, so that a flood of them cannot
+// overrun the socket between two frames and drown a host's.
 class HostFinder {
 public:
     // An address holds one host at most, as a host answers from the one discovery port, and only addresses on the
@@ -55,9 +59,12 @@ public:
 
     HostFinder(ClockDevice& clock, Settings::LanDiscovery reach, int port)
         : clock_(clock), reach_(reach), port_(port) {}
+    ~HostFinder();
+    HostFinder(const HostFinder&) = delete;
+    HostFinder& operator=(const HostFinder&) = delete;
 
     void Search(std::string_view gameType);
-    // Takes in the answers that are waiting.
+    // Takes in the answers that have come.
     void Poll();
     std::vector<HostRecord> Hosts();
 
@@ -70,21 +77,31 @@ private:
         HostRecord record;
     };
 
-    void OnAnswer(const UdpSocket::Datagram& datagram);
+    // On the thread: keeps an answer that quotes a ticket and comes from near, the last one of each address.
+    void Take(UdpSocket::Datagram datagram);
     // Loopback, or on one of the networks that the search went out on.
     bool IsNear(Ipv4 address) const;
+    void OnAnswer(const UdpSocket::Datagram& datagram);
     void ForgetSilentHosts();
 
     ClockDevice& clock_;
     const Settings::LanDiscovery reach_;
     const int port_;
-    std::optional<UdpSocket> socket_;
     std::string gameType_;
+    std::vector<Found> found_;
+
+    // Shared with the thread.
+    std::mutex mutex_;
     // Answers must quote the last search's, or the one before it while its answers may still be on their way. A new
     // one for each search, so that only those who heard it can answer, and only for as long as it is current.
     std::array<std::uint64_t, 2> tickets_{};
     std::vector<NetworkInterface> networks_;
-    std::vector<Found> found_;
+    // Since the last poll, and where in it each address has its answer.
+    std::vector<UdpSocket::Datagram> arrived_;
+    std::unordered_map<std::uint32_t, std::size_t> arrivedAt_;
+
+    std::optional<UdpSocket> socket_;
+    std::jthread thread_;
 };
 
 }  // namespace sb

@@ -111,6 +111,13 @@ std::optional<UdpSocket::Datagram> UdpSocket::Receive() const {
         {ntohl(source.sin_addr.s_addr)}, ntohs(source.sin_port), Bytes(buffer, buffer + (isWhole ? size : 0))};
 }
 
+int UdpSocket::Port() const {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    if (getsockname(descriptor_, reinterpret_cast<sockaddr*>(&address), &size) != 0) return 0;
+    return ntohs(address.sin_port);
+}
+
 bool UdpSocket::Wait(std::chrono::milliseconds longest) const {
     pollfd waiting{.fd = descriptor_, .events = POLLIN};
     return poll(&waiting, 1, static_cast<int>(longest.count())) > 0 && waiting.revents & POLLIN;

@@ -55,6 +55,8 @@ public:
     void Send(Ipv4 address, int port, ByteSpan bytes) const;
     // The next datagram waiting. One that is longer than any of ours comes back empty.
     std::optional<Datagram> Receive() const;
+    // The one that it is bound to.
+    int Port() const;
     // Until a datagram is waiting, or that long at most. False when none is.
     bool Wait(std::chrono::milliseconds longest) const;
 
