@@ -120,7 +120,7 @@ int UdpSocket::Port() const {
 
 bool UdpSocket::Wait(std::chrono::milliseconds longest) const {
     pollfd waiting{.fd = descriptor_, .events = POLLIN};
-    return poll(&waiting, 1, static_cast<int>(longest.count())) > 0 && waiting.revents & POLLIN;
+    return poll(&waiting, 1, static_cast<int>(longest.count())) > 0;
 }
 
 }  // namespace sb

@@ -57,7 +57,7 @@ public:
     std::optional<Datagram> Receive() const;
     // The one that it is bound to.
     int Port() const;
-    // Until a datagram is waiting, or that long at most. False when none is.
+    // Until a datagram or an error is waiting, or that long at most. False when neither is.
     bool Wait(std::chrono::milliseconds longest) const;
 
 private:
