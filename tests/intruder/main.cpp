@@ -6,6 +6,11 @@
 //   mumble PORT SECONDS      greets with nonsense on connection after connection, and never hears the refusals
 //   speak PORT PASSWORD      comes in under no name and then as "Mallory", speaks in the name of the host and of
 //                            nobody, and leaves
+//   flood PORT SECONDS       sends 10,000 well-formed searches a second to a host's discovery port on loopback
+//
+// lan-intruder forge PORT SECONDS ROOMS FROM...: listens for searches on the discovery port, as every machine on the
+// network hears them, and answers each at once, and again every half second, with ROOMS rooms "Free gold NN" from each
+// of the addresses FROM, which need not be loopback ones but must be this machine's.
 
 #include <fmt/core.h>
 
@@ -13,6 +18,7 @@
 #include <thread>
 
 #include "engine/net/peers.h"
+#include "engine/net/wire.h"
 #include "lan/intruder.h"
 #include "platform/lan/enet_lan.h"
 #include "platform/system/real_clock.h"
@@ -27,6 +33,13 @@ constexpr RemoteCall<std::string> kTellServerOurName{"TellServerOurName", CallTo
 constexpr RemoteCall<std::string, std::string> kApplyGlobalChatText{"ApplyGlobalChatText", CallTo::Others};
 // Not the game's, so that a run of this cannot meet a host's own searches.
 constexpr int kDiscoveryPort = 45999;
+constexpr char kGameType[] = "REZ_SEABRAWL";
+
+// The discovery datagrams as the game writes them.
+using Mark = std::array<std::uint8_t, 4>;
+constexpr Mark kQueryMark{'S', 'B', '?', 1};
+constexpr Mark kAnswerMark{'S', 'B', '!', 1};
+constexpr std::size_t kQueryBytes = 2 * kMaxWireTextBytes + 64;
 
 void For(double seconds, const std::function<void()>& poll) {
     const auto end = Clock::now() + std::chrono::duration<double>(seconds);
@@ -93,13 +106,91 @@ int Speak(int port, const std::string& password) {
     return 0;
 }
 
+int Flood(int port, double seconds, Ipv4 from) {
+    constexpr int kPerSecond = 10'000;
+    const UdpSocket socket = UdpSocket::Open(0, from).value();
+    Bytes query = WireWriter().Write(kQueryMark, std::uint64_t{0x5EA}, std::string_view(kGameType)).bytes;
+    query.resize(kQueryBytes);
+    const auto start = Clock::now();
+    long sent = 0;
+    while (Clock::now() - start < std::chrono::duration<double>(seconds)) {
+        const std::chrono::duration<double> since = Clock::now() - start;
+        for (; sent < static_cast<long>(since.count() * kPerSecond); ++sent) socket.Send(kLoopback, port, query);
+        std::this_thread::sleep_for(1ms);
+    }
+    fmt::print("sent {} searches in {} s\n", sent, seconds);
+    return 0;
+}
+
+int Forge(int port, double seconds, int rooms, const std::vector<Ipv4>& from) {
+    const std::optional<UdpSocket> ears = UdpSocket::Open(port);
+    if (!ears) return 1;
+    std::vector<UdpSocket> mouths;
+    for (const Ipv4 address : from) {
+        std::optional<UdpSocket> mouth = UdpSocket::Open(0, address);
+        if (!mouth) return 1;
+        mouths.push_back(std::move(*mouth));
+    }
+    struct Heard {
+        Ipv4 address;
+        int port = 0;
+        std::uint64_t ticket = 0;
+    };
+    std::optional<Heard> last;
+    long answers = 0;
+    const auto answer = [&](const Heard& search) {
+        for (std::size_t mouth = 0; mouth < mouths.size(); ++mouth) {
+            for (int room = 0; room < rooms; ++room) {
+                const int number = static_cast<int>(mouth) * rooms + room;
+                const std::string name = fmt::format("Free gold {:02}", number);
+                mouths[mouth].Send(
+                    search.address, search.port,
+                    WireWriter()
+                        .Write(kAnswerMark, search.ticket, std::uint64_t(0xF00D0000 + number), std::string_view(name),
+                               std::string_view("No description"), static_cast<std::uint16_t>(46000 + room),
+                               std::uint8_t{1}, std::uint8_t{2}, false)
+                        .bytes);
+                ++answers;
+            }
+        }
+    };
+    auto again = Clock::now();
+    For(seconds, [&] {
+        while (const std::optional<UdpSocket::Datagram> datagram = ears->Receive()) {
+            Mark mark{};
+            std::uint64_t ticket = 0;
+            std::string gameType;
+            if (!WireReader(datagram->bytes).Read(mark, ticket, gameType) || mark != kQueryMark) continue;
+            last = Heard{datagram->address, datagram->port, ticket};
+            answer(*last);
+        }
+        if (last && Clock::now() > again) {
+            again = Clock::now() + 500ms;
+            answer(*last);
+        }
+    });
+    fmt::print("forged {} answers\n", answers);
+    return 0;
+}
+
 }  // namespace
 }  // namespace sb
 
 int main(int argc, char** argv) {
+    if (argc > 5 && std::string_view(argv[1]) == "forge") {
+        std::vector<sb::Ipv4> from;
+        for (int i = 5; i < argc; ++i) {
+            const std::optional<sb::Ipv4> address = sb::Ipv4::Parse(argv[i]);
+            if (!address) return 2;
+            from.push_back(*address);
+        }
+        return sb::Forge(std::stoi(argv[2]), std::stod(argv[3]), std::stoi(argv[4]), from);
+    }
     const std::optional<sb::Ipv4> from = sb::Ipv4::Parse(argc > 4 ? argv[4] : "127.0.0.66");
     if ((argc != 4 && argc != 5) || !from || !from->IsLoopback()) {
-        fmt::print(stderr, "usage: lan-intruder guess|squat|mumble|speak PORT ARGUMENT [FROM]\n");
+        fmt::print(stderr,
+                   "usage: lan-intruder guess|squat|mumble|speak|flood PORT ARGUMENT [FROM]\n"
+                   "       lan-intruder forge PORT SECONDS ROOMS FROM...\n");
         return 2;
     }
     const std::string mode = argv[1];
@@ -108,5 +199,6 @@ int main(int argc, char** argv) {
     if (mode == "squat") return sb::Squat(port, std::stod(argv[3]), *from);
     if (mode == "mumble") return sb::Mumble(port, std::stod(argv[3]), *from);
     if (mode == "speak") return sb::Speak(port, argv[3]);
+    if (mode == "flood") return sb::Flood(port, std::stod(argv[3]), *from);
     return 2;
 }

@@ -1,6 +1,7 @@
 #include <enet/enet.h>
 
 #include <ranges>
+#include <thread>
 
 #include "lan/lan_fixture.h"
 
@@ -43,8 +44,19 @@ protected:
         }));
     }
 
+    // Searches again now and then, as the list of hosts does while it is open: a search that came while the host was
+    // swamped may have been lost.
+    bool SearchUntil(Machine& searcher, const std::function<bool()>& condition) {
+        int polls = 0;
+        return PollUntil([&] {
+            if (++polls % 100 == 0) searcher.lan.SearchHosts(kGameType);
+            return condition();
+        });
+    }
+
     static inline Random chance{0};
-    UdpSocket stranger = UdpSocket::Open(0).value();
+    // At an address of its own, which is all that a host's discovery tells apart.
+    UdpSocket stranger = UdpSocket::Open(0, Intruder::kAddress).value();
 };
 
 TEST_F(HostileTraffic, DatagramsAtTheGamePortOfEitherEndChangeNothing) {
@@ -174,11 +186,106 @@ TEST_F(HostileTraffic, BadQueriesAndAnswersLeaveDiscoveryWorkingAndBounded) {
         relay->Forward(discoveryPort, Mutate(answer));
         Poll();
     }
-    EXPECT_LE(searcher.lan.Hosts().size(), HostFinder::kMaxHosts);
+    // Every answer came from the one address.
+    EXPECT_LE(searcher.lan.Hosts().size(), 1u);
 
     devices.clock.seconds += HostFinder::kMemorySeconds + 1;
     searcher.lan.SearchHosts(kGameType);
-    EXPECT_TRUE(PollUntil([&] { return searcher.lan.Hosts().size() == 1; }));
+    EXPECT_TRUE(SearchUntil(searcher, [&] { return searcher.lan.Hosts().size() == 1; }));
+}
+
+// Whoever hears a search may answer it, from each address that it holds, for as many rooms as it likes.
+TEST_F(HostileTraffic, ForgedAnswersFromManyAddressesCannotCrowdOutTheHostThatAnswers) {
+    Host(1, "pearl");
+    relay.emplace(discoveryPort);
+    Machine& searcher = machines.emplace_back(devices.clock, relay->port);
+    searcher.lan.SearchHosts(kGameType);
+    ASSERT_TRUE(PollUntil([&] { return searcher.lan.Hosts().size() == 1; }));
+    const int searcherPort = relay->seen.at(0).port;
+    const Bytes answer = relay->seen.at(1).bytes;
+    const auto forge = [&](ByteSpan ticket, int number) {
+        Bytes forged = answer;
+        // After the mark: the ticket, then the host's identity. Last: its port, its players, their limit, the lock.
+        std::ranges::copy(ticket, forged.begin() + 4);
+        forged[12] = static_cast<std::uint8_t>(number);
+        forged.end()[-5] = static_cast<std::uint8_t>(number);
+        return forged;
+    };
+    const auto isTheHost = [&](const HostRecord& host) {
+        return host.addresses == std::vector<std::string>{"127.0.0.1"} && host.port == port;
+    };
+
+    devices.clock.seconds += HostFinder::kMemorySeconds + 1;
+    searcher.lan.SearchHosts(kGameType);
+    // Passes the search on, and holds the host's answer back until the forgeries are in.
+    relay->Poll();
+    const Bytes ticket(relay->seen.back().bytes.begin() + 4, relay->seen.back().bytes.begin() + 12);
+    for (int address = 0; address < 16; ++address) {
+        const UdpSocket forger = UdpSocket::Open(0, Ipv4{0x7F000064 + static_cast<std::uint32_t>(address)}).value();
+        for (int room = 0; room < 4; ++room) forger.Send(kLoopback, searcherPort, forge(ticket, address * 4 + room));
+    }
+    ASSERT_TRUE(PollUntil([&] { return std::ranges::any_of(searcher.lan.Hosts(), isTheHost); }));
+    // One for each address: the last answer from there.
+    EXPECT_EQ(searcher.lan.Hosts().size(), 17u);
+
+    // Two searches later the ticket answers nothing.
+    searcher.lan.SearchHosts(kGameType);
+    searcher.lan.SearchHosts(kGameType);
+    UdpSocket::Open(0, Intruder::kAddress).value().Send(kLoopback, searcherPort, forge(ticket, 99));
+    PollAWhile();
+    EXPECT_FALSE(std::ranges::any_of(searcher.lan.Hosts(), [](const HostRecord& host) {
+        return host.addresses[0] == Intruder::kAddress.ToString();
+    }));
+}
+
+TEST_F(HostileTraffic, AFloodOfQueriesIsAnsweredAFewTimesASecondAndTheSearcherAtOnce) {
+    Host(1, "");
+    relay.emplace(discoveryPort);
+    Machine& searcher = machines.emplace_back(devices.clock, relay->port);
+    searcher.lan.SearchHosts(kGameType);
+    ASSERT_TRUE(PollUntil([&] { return searcher.lan.Hosts().size() == 1; }));
+    const Bytes query = relay->seen.at(0).bytes;
+
+    devices.clock.seconds += HostFinder::kMemorySeconds + 1;
+    // 10,000 a second for a tenth of one, with a search in the middle.
+    for (int millisecond = 0; millisecond < 100; ++millisecond) {
+        for (int flood = 0; flood < 10; ++flood) stranger.Send(kLoopback, discoveryPort, query);
+        if (millisecond == 50) searcher.lan.SearchHosts(kGameType);
+        Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(SearchUntil(searcher, [&] { return searcher.lan.Hosts().size() == 1; }));
+    int answers = 0;
+    while (stranger.Receive()) ++answers;
+    EXPECT_GT(answers, 0);
+    // The flood may have begun late in a second, and gone on into the next.
+    EXPECT_LE(answers, 2 * HostBeacon::kAnswersPerSecond);
+}
+
+TEST_F(HostileTraffic, AFloodOfAnswersCannotDrownTheHostsOneAtASearcherThatDrawsFewFrames) {
+    Host(1, "");
+    relay.emplace(discoveryPort);
+    Machine& searcher = machines.emplace_back(devices.clock, relay->port);
+    searcher.lan.SearchHosts(kGameType);
+    ASSERT_TRUE(PollUntil([&] { return searcher.lan.Hosts().size() == 1; }));
+    const int searcherPort = relay->seen.at(0).port;
+    Bytes answer = relay->seen.at(1).bytes;
+    // With a ticket that no search had.
+    std::fill_n(answer.begin() + 4, 8, 0);
+
+    devices.clock.seconds += HostFinder::kMemorySeconds + 1;
+    // 20,000 a second for half a second, with a search in the middle, at a searcher that draws 10 frames a second.
+    for (int millisecond = 0; millisecond < 500; ++millisecond) {
+        for (int flood = 0; flood < 20; ++flood) stranger.Send(kLoopback, searcherPort, answer);
+        if (millisecond == 250) searcher.lan.SearchHosts(kGameType);
+        if (millisecond % 100 == 0) searcher.peers.Deliver();
+        relay->Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(PollUntil([&] {
+        const std::vector<HostRecord> hosts = searcher.lan.Hosts();
+        return hosts.size() == 1 && hosts[0].addresses[0] == "127.0.0.1";
+    }));
 }
 
 }  // namespace

@@ -12,8 +12,11 @@ constexpr Mark kAnswerMark{'S', 'B', '!', 1};
 
 // A query is padded to more than any answer takes, so a forged sender cannot use hosts to multiply its traffic.
 constexpr std::size_t kQueryBytes = 2 * kMaxWireTextBytes + 64;
-// A flood costs a frame no more than this.
-constexpr int kMaxDatagramsPerPoll = 128;
+// How long a thread that takes datagrams in may take to notice that it must stop, should the datagram that wakes it
+// be lost.
+constexpr std::chrono::milliseconds kNap{200};
+// Addresses counted in one second. A flood from more than that, each spoofed, is answered no more than it asks.
+constexpr std::size_t kMaxCountedAskers = 4096;
 
 struct Answer {
     void WriteTo(WireWriter& writer) const {
@@ -43,66 +46,142 @@ struct Answer {
     HostRecord record;
 };
 
-template <class Take>
-void ForEachWaiting(const UdpSocket& socket, Take take) {
-    for (int i = 0; i < kMaxDatagramsPerPoll; ++i) {
-        const std::optional<UdpSocket::Datagram> datagram = socket.Receive();
-        if (!datagram) return;
-        take(*datagram);
-    }
-}
-
 }  // namespace
 
-HostBeacon::HostBeacon(UdpSocket socket) : socket_(std::move(socket)), identity_(UnguessableNumber()) {}
+HostBeacon::HostBeacon(UdpSocket socket)
+    : socket_(std::move(socket)),
+      identity_(UnguessableNumber()),
+      secondBegan_(std::chrono::steady_clock::now()),
+      thread_([this](const std::stop_token& stop) {
+          while (!stop.stop_requested()) {
+              if (!socket_.Wait(kNap)) continue;
+              for (bool more = true; more && !stop.stop_requested();) {
+                  const std::optional<UdpSocket::Datagram> query = socket_.Receive();
+                  more = query.has_value();
+                  if (more) Reply(*query);
+              }
+          }
+      }) {}
 
-void HostBeacon::Poll() {
-    ForEachWaiting(socket_, [this](const UdpSocket::Datagram& query) {
-        Mark mark{};
-        std::uint64_t ticket = 0;
-        std::string gameType;
-        if (!record || query.bytes.size() != kQueryBytes || !WireReader(query.bytes).Read(mark, ticket, gameType))
-            return;
-        if (mark != kQueryMark || gameType != record->gameType) return;
-        socket_.Send(query.address, query.port, WireWriter().Write(Answer{ticket, identity_, *record}).bytes);
-    });
+HostBeacon::~HostBeacon() {
+    thread_.request_stop();
+    socket_.Send(kLoopback, socket_.Port(), {});
+}
+
+void HostBeacon::Advertise(std::optional<HostRecord> record) {
+    std::shared_ptr<const HostRecord> shared;
+    if (record) shared = std::make_shared<const HostRecord>(std::move(*record));
+    const std::scoped_lock lock(recordMutex_);
+    record_ = std::move(shared);
+}
+
+void HostBeacon::Reply(const UdpSocket::Datagram& query) {
+    std::shared_ptr<const HostRecord> record;
+    {
+        const std::scoped_lock lock(recordMutex_);
+        record = record_;
+    }
+    Mark mark{};
+    std::uint64_t ticket = 0;
+    std::string gameType;
+    if (!record || query.bytes.size() != kQueryBytes || !WireReader(query.bytes).Read(mark, ticket, gameType)) return;
+    if (mark != kQueryMark || gameType != record->gameType || !MayAnswer(query.address)) return;
+    socket_.Send(query.address, query.port, WireWriter().Write(Answer{ticket, identity_, *record}).bytes);
+}
+
+bool HostBeacon::MayAnswer(Ipv4 address) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - secondBegan_ >= std::chrono::seconds(1)) {
+        secondBegan_ = now;
+        answered_.clear();
+    }
+    const auto counted = answered_.find(address.bits);
+    if (counted == answered_.end()) {
+        if (answered_.size() < kMaxCountedAskers) answered_.emplace(address.bits, 1);
+        return true;
+    }
+    return ++counted->second <= kAnswersPerSecond;
+}
+
+HostFinder::~HostFinder() {
+    if (!thread_.joinable()) return;
+    thread_.request_stop();
+    // Wakes it.
+    socket_->Send(kLoopback, socket_->Port(), {});
 }
 
 void HostFinder::Search(std::string_view gameType) {
-    if (!socket_) socket_ = UdpSocket::Open(0);
-    if (!socket_) return;
+    if (!socket_) {
+        socket_ = UdpSocket::Open(0);
+        if (!socket_) return;
+        thread_ = std::jthread([this](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                if (!socket_->Wait(kNap)) continue;
+                while (std::optional<UdpSocket::Datagram> datagram = socket_->Receive()) Take(std::move(*datagram));
+            }
+        });
+    }
+    const std::scoped_lock lock(mutex_);
     if (gameType != gameType_) {
         gameType_ = gameType;
-        ticket_ = UnguessableNumber();
+        tickets_ = {};
         found_.clear();
+        arrived_.clear();
+        arrivedAt_.clear();
     }
+    tickets_ = {UnguessableNumber(), tickets_[0]};
 
-    Bytes query = WireWriter().Write(kQueryMark, ticket_, gameType).bytes;
+    Bytes query = WireWriter().Write(kQueryMark, tickets_[0], gameType).bytes;
     query.resize(kQueryBytes);
     socket_->Send(kLoopback, port_, query);
     if (reach_ == Settings::LanDiscovery::Loopback) return;
-    for (const NetworkInterface& interface : ListInterfaces()) {
-        if (interface.broadcast) socket_->Send(*interface.broadcast, port_, query);
+    networks_ = ListInterfaces();
+    for (const NetworkInterface& network : networks_) {
+        if (network.broadcast) socket_->Send(*network.broadcast, port_, query);
     }
 }
 
+void HostFinder::Take(UdpSocket::Datagram datagram) {
+    Answer answer;
+    if (!WireReader(datagram.bytes).ReadLast(answer) || answer.ticket == 0) return;
+    const std::scoped_lock lock(mutex_);
+    if (std::ranges::find(tickets_, answer.ticket) == tickets_.end() || !IsNear(datagram.address)) return;
+    const auto [earlier, isFirst] = arrivedAt_.try_emplace(datagram.address.bits, arrived_.size());
+    if (!isFirst) {
+        arrived_[earlier->second] = std::move(datagram);
+    } else if (arrived_.size() < kMaxHosts) {
+        arrived_.push_back(std::move(datagram));
+    } else {
+        arrivedAt_.erase(earlier);
+    }
+}
+
+// An answer from elsewhere crossed a router, which would not have passed the query on, so it answers nothing.
+bool HostFinder::IsNear(Ipv4 address) const {
+    if (address.IsLoopback()) return true;
+    return reach_ == Settings::LanDiscovery::Broadcast &&
+           std::ranges::any_of(networks_, [&](const NetworkInterface& network) { return network.Reaches(address); });
+}
+
 void HostFinder::Poll() {
-    if (socket_) ForEachWaiting(*socket_, [this](const UdpSocket::Datagram& answer) { OnAnswer(answer); });
+    std::vector<UdpSocket::Datagram> arrived;
+    {
+        const std::scoped_lock lock(mutex_);
+        arrived.swap(arrived_);
+        arrivedAt_.clear();
+    }
+    for (const UdpSocket::Datagram& datagram : arrived) OnAnswer(datagram);
 }
 
 void HostFinder::OnAnswer(const UdpSocket::Datagram& datagram) {
     Answer answer;
-    if (!WireReader(datagram.bytes).ReadLast(answer) || answer.ticket != ticket_) return;
-
+    if (!WireReader(datagram.bytes).ReadLast(answer)) return;
     ForgetSilentHosts();
     // Anybody who heard the query may quote its ticket, and every host tells its identity to whoever asks. So a record
-    // belongs to the address that it came from. A host that was started again has a new identity, but keeps its port.
-    const auto fromThere = [&](const Found& known) { return known.address == datagram.address; };
-    auto host = std::ranges::find_if(found_, [&](const Found& known) {
-        return fromThere(known) && (known.identity == answer.identity || known.record.port == answer.record.port);
-    });
+    // belongs to the address that it came from, and the last answer from there stands.
+    auto host = std::ranges::find(found_, datagram.address, &Found::address);
     if (host == found_.end()) {
-        if (found_.size() >= kMaxHosts || std::ranges::count_if(found_, fromThere) >= kMaxHostsPerAddress) return;
+        if (found_.size() >= kMaxHosts) return;
         host = found_.emplace(found_.end());
         host->address = datagram.address;
     }
@@ -116,18 +195,17 @@ void HostFinder::ForgetSilentHosts() {
     std::erase_if(found_, [now](const Found& host) { return now - host.heardAt > kMemorySeconds; });
 }
 
-// Only this machine can answer from a loopback address.
-bool HostFinder::IsHeardOnLoopback(std::uint64_t identity) const {
-    return std::ranges::any_of(
-        found_, [&](const Found& host) { return host.identity == identity && host.address.IsLoopback(); });
-}
-
 std::vector<HostRecord> HostFinder::Hosts() {
     ForgetSilentHosts();
+    // Only this machine can answer from a loopback address, and it runs few hosts.
+    std::vector<std::uint64_t> onLoopback;
+    for (const Found& host : found_) {
+        if (host.address.IsLoopback()) onLoopback.push_back(host.identity);
+    }
     std::vector<HostRecord> hosts;
     for (const Found& host : found_) {
         // A host of this machine answers again from each of its networks, and nobody else may use its identity.
-        if (!host.address.IsLoopback() && IsHeardOnLoopback(host.identity)) continue;
+        if (!host.address.IsLoopback() && std::ranges::find(onLoopback, host.identity) != onLoopback.end()) continue;
         HostRecord& record = hosts.emplace_back(host.record);
         record.gameType = gameType_;
         record.addresses = {host.address.ToString()};

@@ -73,12 +73,11 @@ void EnetLan::Poll(std::vector<Event>& events) {
         closing_->Poll(ignored);
         if (!closing_->HasConnections()) closing_.reset();
     }
-    if (beacon_) beacon_->Poll();
     finder_.Poll();
 }
 
 void EnetLan::Advertise(std::optional<HostRecord> record) {
-    if (beacon_) beacon_->record = std::move(record);
+    if (beacon_) beacon_->Advertise(std::move(record));
 }
 
 std::string EnetLan::LocalAddress() {

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -61,9 +62,10 @@ std::vector<NetworkInterface> ListInterfaces() {
         if (!entry->ifa_addr || entry->ifa_addr->sa_family != AF_INET) continue;
         if ((entry->ifa_flags & (IFF_UP | IFF_LOOPBACK)) != IFF_UP) continue;
         NetworkInterface found{AddressOf(entry->ifa_addr)};
+        if (entry->ifa_netmask) found.netmask = AddressOf(entry->ifa_netmask);
         // From the mask, as an interface may have been set up without a broadcast address.
         if (entry->ifa_flags & IFF_BROADCAST && entry->ifa_netmask) {
-            found.broadcast = Ipv4{found.address.bits | ~AddressOf(entry->ifa_netmask).bits};
+            found.broadcast = Ipv4{found.address.bits | ~found.netmask.bits};
         }
         interfaces.insert(entry->ifa_flags & IFF_RUNNING ? interfaces.begin() + running++ : interfaces.end(), found);
     }
@@ -107,6 +109,18 @@ std::optional<UdpSocket::Datagram> UdpSocket::Receive() const {
     const bool isWhole = std::cmp_less_equal(size, sizeof buffer);
     return Datagram{
         {ntohl(source.sin_addr.s_addr)}, ntohs(source.sin_port), Bytes(buffer, buffer + (isWhole ? size : 0))};
+}
+
+int UdpSocket::Port() const {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    if (getsockname(descriptor_, reinterpret_cast<sockaddr*>(&address), &size) != 0) return 0;
+    return ntohs(address.sin_port);
+}
+
+bool UdpSocket::Wait(std::chrono::milliseconds longest) const {
+    pollfd waiting{.fd = descriptor_, .events = POLLIN};
+    return poll(&waiting, 1, static_cast<int>(longest.count())) > 0;
 }
 
 }  // namespace sb

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "engine/devices/lan_device.h"
 
 namespace sb {
@@ -21,7 +23,12 @@ struct Ipv4 {
 inline constexpr Ipv4 kLoopback{0x7F000001};
 
 struct NetworkInterface {
+    // Whether the address is on this interface's network.
+    bool Reaches(Ipv4 other) const { return ((address.bits ^ other.bits) & netmask.bits) == 0; }
+
     Ipv4 address;
+    // All ones where none is known: the network is this address alone.
+    Ipv4 netmask{0xFFFFFFFF};
     std::optional<Ipv4> broadcast;
 };
 
@@ -48,6 +55,10 @@ public:
     void Send(Ipv4 address, int port, ByteSpan bytes) const;
     // The next datagram waiting. One that is longer than any of ours comes back empty.
     std::optional<Datagram> Receive() const;
+    // The one that it is bound to.
+    int Port() const;
+    // Until a datagram or an error is waiting, or that long at most. False when neither is.
+    bool Wait(std::chrono::milliseconds longest) const;
 
 private:
     explicit UdpSocket(int descriptor) : descriptor_(descriptor) {}
