@@ -172,8 +172,9 @@ void KyPlayerOnline::ProcessLanHitFish(int id, int /*guidBullet*/, std::span<con
     std::vector<int> names(fishDie.begin(), fishDie.end());
     std::ranges::sort(names);
     names.erase(std::ranges::unique(names).begin(), names.end());
+    if (weighsClaims && !FitsOneNet(id, names.size())) return;
     const std::vector<KyFish*> named = GetFishByID(names);
-    if (named.empty() || (weighsClaims && !IsCredible(id, named, names.size()))) return;
+    if (named.empty() || (weighsClaims && (named.size() != names.size() || !shots_.Spend(Time::RealTime())))) return;
     for (KyFish* fish : named) {
         if (fish->state != KyFishState::Swim || !fish->IsVisible()) continue;
         ++claimedKills;
@@ -183,10 +184,9 @@ void KyPlayerOnline::ProcessLanHitFish(int id, int /*guidBullet*/, std::span<con
 
 // An honest seat names the fish that one bullet's net took, every one of them on the table, whose sea this one shares.
 // A fish that is no longer here, by a hair, may cost the peer a catch on this table, never its score.
-bool KyPlayerOnline::IsCredible(int gunID, std::span<KyFish* const> named, std::size_t namesGiven) {
+bool KyPlayerOnline::FitsOneNet(int gunID, std::size_t fishNamed) {
     const ConfigGunRecord* gun = IsSpecialGun(gunID) ? nullptr : ConfigManager::configGun->GetGunByID(gunID);
-    if (!gun || namesGiven > static_cast<std::size_t>(gun->maxHits) || named.size() != namesGiven) return false;
-    return shots_.Spend(Time::RealTime());
+    return gun && fishNamed <= static_cast<std::size_t>(gun->maxHits);
 }
 
 std::vector<KyFish*> KyPlayerOnline::GetFishByID(std::span<const int> fishIDs) {

@@ -103,8 +103,8 @@ private:
     void BankUncollectedGold() override {}
 
     void TurnGun(float angle, bool fires);
-    // One impact of that gun on live fish of this table, with a shot in flight to make it.
-    bool IsCredible(int gunID, std::span<KyFish* const> named, std::size_t namesGiven);
+    // So many fish can have been taken by one shot of that gun, on a seat of a match.
+    static bool FitsOneNet(int gunID, std::size_t fishNamed);
     void ShowGold();
     void ReportGold();
 
