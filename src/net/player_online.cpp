@@ -172,9 +172,10 @@ void KyPlayerOnline::ProcessLanHitFish(int id, int /*guidBullet*/, std::span<con
     std::vector<int> names(fishDie.begin(), fishDie.end());
     std::ranges::sort(names);
     names.erase(std::ranges::unique(names).begin(), names.end());
-    if (weighsClaims && !FitsOneNet(id, names.size())) return;
+    // Each claim of a kill spends a shot, a wrong guess too.
+    if (weighsClaims && (names.empty() || !shots_.Spend(Time::RealTime()) || !FitsOneNet(id, names.size()))) return;
     const std::vector<KyFish*> named = GetFishByID(names);
-    if (named.empty() || (weighsClaims && (named.size() != names.size() || !shots_.Spend(Time::RealTime())))) return;
+    if (named.empty() || (weighsClaims && named.size() != names.size())) return;
     for (KyFish* fish : named) {
         if (fish->state != KyFishState::Swim || !fish->IsVisible()) continue;
         ++claimedKills;

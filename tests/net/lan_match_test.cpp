@@ -119,7 +119,9 @@ TEST_F(LanMatch, AClaimKillsOnlyWhatOneShotOfTheNamedGunCanHaveCaughtHere) {
         bob.Act(hit);
         Exchange();
     };
+    // At the pace of its gun.
     const auto shoot = [&] {
+        Wait(0.25);
         KyNetEvent_Shot shot;
         shot.gID = 1;
         bob.Act(shot);
@@ -128,7 +130,9 @@ TEST_F(LanMatch, AClaimKillsOnlyWhatOneShotOfTheNamedGunCanHaveCaughtHere) {
     LaunchAsHost();
     StartMatch();
     ASSERT_TRUE(WaitUntil([&] { return swimming().size() >= 3; }, 60));
-    const std::vector<KyFish*> fish = swimming();
+    // Those nearest the middle, which stay in sight for the seconds that this takes.
+    std::vector<KyFish*> fish = swimming();
+    std::ranges::sort(fish, {}, [](const KyFish* each) { return glm::length(each->Object().Position()); });
     const int a = fish[0]->fishIdentify, b = fish[1]->fishIdentify, c = fish[2]->fishIdentify;
     const std::vector<int> everyNumber = [] {
         std::vector<int> ids(20'001);
@@ -138,7 +142,6 @@ TEST_F(LanMatch, AClaimKillsOnlyWhatOneShotOfTheNamedGunCanHaveCaughtHere) {
     const KyPlayerOnline& bobs = *Match().kyPlayer02;
 
     claim(1, {a});
-    shoot();
     const std::pair<int, std::vector<int>> unseen[] = {
         {1, {a, b, c}},    // more than the net of gun 1 holds
         {1, {a, 99'999}},  // a fish that this table never had
@@ -146,13 +149,20 @@ TEST_F(LanMatch, AClaimKillsOnlyWhatOneShotOfTheNamedGunCanHaveCaughtHere) {
         {KyGameConstant::NUKE_GUN, {a}},  // a gun that no seat of a match holds
         {55, {a}},
     };
-    for (const auto& [gun, ids] : unseen) claim(gun, ids);
+    for (const auto& [gun, ids] : unseen) {
+        shoot();
+        claim(gun, ids);
+    }
+    // A wrong guess costs its shot too.
+    shoot();
+    claim(1, {99'999});
+    claim(1, {a});
     EXPECT_EQ(bobs.claimedKills, 0);
     for (const KyFish* each : fish) EXPECT_EQ(each->state, KyFishState::Swim);
 
+    shoot();
     claim(1, {a, a});
     EXPECT_EQ(fish[0]->state, KyFishState::Dying);
-    // That shot is spent.
     claim(1, {b});
     EXPECT_EQ(fish[1]->state, KyFishState::Swim);
     EXPECT_EQ(bobs.claimedKills, 1);
