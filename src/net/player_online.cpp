@@ -163,7 +163,8 @@ void KyPlayerOnline::ProcessLanChangeGold(int totalgold) {
 }
 
 void KyPlayerOnline::ProcessLanShot(int /*id*/, int /*guidBullet*/, float rotateAngle) {
-    shots_.Fired(Time::RealTime());
+    // A shot at no angle fires nothing.
+    if (std::isfinite(rotateAngle)) shots_.Fired(Time::RealTime());
     TurnGun(rotateAngle, true);
 }
 
