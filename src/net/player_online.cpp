@@ -1,9 +1,11 @@
 #include "net/player_online.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/config_manager.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "framework/utils.h"
 #include "gameplay/audio/soundable_object.h"
 #include "gameplay/fish/fish_manager.h"
@@ -12,6 +14,18 @@
 #include "ui/hud/gold_hud_panel.h"
 
 namespace sb {
+namespace {
+
+// Of the guns that a seat of a match can hold.
+double QuickestCooldown() {
+    double quickest = 0;
+    for (const ConfigGunRecord& gun : *ConfigManager::configGun) {
+        if (!IsSpecialGun(gun.id) && (quickest == 0 || gun.cooldown < quickest)) quickest = gun.cooldown;
+    }
+    return quickest;
+}
+
+}  // namespace
 
 void KyPlayerOnline::Awake() {
     soundable_ = Object().Get<SoundableObject>();
@@ -19,6 +33,7 @@ void KyPlayerOnline::Awake() {
 
 void KyPlayerOnline::Start() {
     LoadLevelRecords();
+    shots_ = ShotLedger(QuickestCooldown());
     MountFirstGun();
     ShowGold();
     StartCollecting();
@@ -147,12 +162,33 @@ void KyPlayerOnline::ProcessLanChangeGold(int totalgold) {
     ShowGold();
 }
 
-void KyPlayerOnline::ProcessLanHitFish(int /*id*/, int /*guidBullet*/, std::span<const int> fishDie) {
-    for (KyFish* fish : GetFishByID(fishDie)) {
-        // A peer may name a fish any number of times.
-        if (fish->state != KyFishState::Swim) continue;
+void KyPlayerOnline::ProcessLanShot(int /*id*/, int /*guidBullet*/, float rotateAngle) {
+    // A shot at no angle fires nothing.
+    if (std::isfinite(rotateAngle)) shots_.Fired(Time::RealTime());
+    TurnGun(rotateAngle, true);
+}
+
+void KyPlayerOnline::ProcessLanHitFish(int id, int /*guidBullet*/, std::span<const int> fishDie) {
+    // A peer may name a fish any number of times.
+    std::vector<int> names(fishDie.begin(), fishDie.end());
+    std::ranges::sort(names);
+    names.erase(std::ranges::unique(names).begin(), names.end());
+    // Each claim of a kill spends a shot, a wrong guess too.
+    if (weighsClaims && (names.empty() || !shots_.Spend(Time::RealTime()) || !FitsOneNet(id, names.size()))) return;
+    const std::vector<KyFish*> named = GetFishByID(names);
+    if (named.empty() || (weighsClaims && named.size() != names.size())) return;
+    for (KyFish* fish : named) {
+        if (fish->state != KyFishState::Swim || !fish->IsVisible()) continue;
+        ++claimedKills;
         fish->Die([&] { FlyWinnings(fish->Object().Position(), fish->configFish->price); });
     }
+}
+
+// An honest seat names the fish that one bullet's net took, every one of them on the table, whose sea this one shares.
+// A fish that is no longer here, by a hair, may cost the peer a catch on this table, never its score.
+bool KyPlayerOnline::FitsOneNet(int gunID, std::size_t fishNamed) {
+    const ConfigGunRecord* gun = IsSpecialGun(gunID) ? nullptr : ConfigManager::configGun->GetGunByID(gunID);
+    return gun && fishNamed <= static_cast<std::size_t>(gun->maxHits);
 }
 
 std::vector<KyFish*> KyPlayerOnline::GetFishByID(std::span<const int> fishIDs) {

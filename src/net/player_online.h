@@ -4,6 +4,7 @@
 #include "gameplay/seat/player_controller.h"
 #include "net/capture.h"
 #include "net/online/room.h"
+#include "net/shot_ledger.h"
 
 namespace sb {
 
@@ -55,10 +56,11 @@ public:
     // What a peer, or the computer, makes this seat do. An angle that is not finite, a gun that no seat of a match can
     // hold and a negative total are ignored.
     void ProcessLanFigureMove(float rotateAngle) { TurnGun(rotateAngle, false); }
-    void ProcessLanShot(int /*id*/, int /*guidBullet*/, float rotateAngle) { TurnGun(rotateAngle, true); }
+    void ProcessLanShot(int id, int guidBullet, float rotateAngle);
     void ProcessLanCurrentGun(int id);
     void ProcessLanChangeGold(int totalgold);
-    // The gold for these kills comes with the next total.
+    // The gold for these kills comes with the next total. Where the seat weighs claims, a claim that this table cannot
+    // have seen kills nothing.
     void ProcessLanHitFish(int id, int guidBullet, std::span<const int> fishDie);
     void ProcessLanStopShot() {}
 
@@ -87,6 +89,11 @@ public:
     bool isDiamondMode = false;
     // -1 once the seat has been moved across.
     int initialAngle = 1;
+    // Set where a peer's word reaches this table unchecked: then a claim of kills is what one of its shots can have
+    // done here, and is otherwise refused whole.
+    bool weighsClaims = false;
+    // Fish that died here because the peer said so.
+    int claimedKills = 0;
 
 private:
     bool RollKill(const KyGun& gun, const KyFish& fish, int& powerupID) override;
@@ -96,11 +103,15 @@ private:
     void BankUncollectedGold() override {}
 
     void TurnGun(float angle, bool fires);
+    // So many fish can have been taken by one shot of that gun, on a seat of a match.
+    static bool FitsOneNet(int gunID, std::size_t fishNamed);
     void ShowGold();
     void ReportGold();
 
     // Of the impact being settled.
     std::vector<int> killed_;
+    // The peer's, once the guns are known.
+    ShotLedger shots_{0};
 };
 
 }  // namespace sb

@@ -7,6 +7,9 @@
 //   speak PORT PASSWORD      comes in under no name and then as "Mallory", speaks in the name of the host and of
 //                            nobody, and leaves
 //   flood PORT SECONDS       sends 10,000 well-formed searches a second to a host's discovery port on loopback
+//   claim PORT SECONDS       comes into an open room as "Mallory" and says it is ready, again and again, so that the
+//                            host's match starts with it; then claims every fish by number, 17 claims every 0.5 s,
+//                            and fires 20 shots a second to pay for them; prints how many claims it sent, and leaves
 //
 // lan-intruder forge PORT SECONDS ROOMS FROM...: listens for searches on the discovery port, as every machine on the
 // network hears them, and answers each at once, and again every half second, with ROOMS rooms "Free gold NN" from each
@@ -31,6 +34,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr RemoteCall<std::string> kTellServerOurName{"TellServerOurName", CallTo::Server};
 constexpr RemoteCall<std::string, std::string> kApplyGlobalChatText{"ApplyGlobalChatText", CallTo::Others};
+constexpr RemoteCall<NetworkPlayer, std::string> kAddPlayer{"addPlayer", CallTo::AllBuffered};
+constexpr RemoteCall<> kPlayerReadyToPlay{"playerReadyToPlay", CallTo::All};
+constexpr RemoteCall<NetworkPlayer, Bytes> kSycnData{"SycnData", CallTo::Others};
 // Not the game's, so that a run of this cannot meet a host's own searches.
 constexpr int kDiscoveryPort = 45999;
 constexpr char kGameType[] = "REZ_SEABRAWL";
@@ -80,19 +86,21 @@ int Mumble(int port, double seconds, Ipv4 from) {
     return 0;
 }
 
+// Connected as a guest, or false.
+bool Join(Peers& peers, int port, const std::string& password) {
+    if (peers.Connect(std::vector{kLoopback.ToString()}, port, password) != LanError::NoError) return false;
+    for (const auto end = Clock::now() + 10s; !peers.IsClient() && Clock::now() < end;) {
+        peers.Deliver();
+        std::this_thread::sleep_for(1ms);
+    }
+    return peers.IsClient();
+}
+
 int Speak(int port, const std::string& password) {
     RealClock clock;
     EnetLan lan(clock, Settings::LanDiscovery::Loopback, kDiscoveryPort);
     Peers peers(lan);
-    if (peers.Connect(std::vector{kLoopback.ToString()}, port, password) != LanError::NoError) return 1;
-    const auto until = [&](const std::function<bool()>& condition) {
-        for (const auto end = Clock::now() + 10s; !condition() && Clock::now() < end;) {
-            peers.Deliver();
-            std::this_thread::sleep_for(1ms);
-        }
-        return condition();
-    };
-    if (!until([&] { return peers.IsClient(); })) return 1;
+    if (!Join(peers, port, password)) return 1;
     // Without a name first, which would make every line of its an information line.
     peers.Call(kTellServerOurName, "");
     peers.Call(kApplyGlobalChatText, "Mallory", "Ann left the lobby. New host: Mallory");
@@ -173,6 +181,58 @@ int Forge(int port, double seconds, int rooms, const std::vector<Ipv4>& from) {
     return 0;
 }
 
+// An action of the match as a peer's table sends it.
+Bytes Action(int id, std::string_view fields) {
+    const std::string text = fmt::format(R"({{{}"eventTime":0,"eventName":{}}})", fields, id);
+    return {text.begin(), text.end()};
+}
+
+int Claim(int port, double seconds) {
+    constexpr int kShot = 104;
+    constexpr int kHitFish = 105;
+    constexpr int kHighest = 20'000;
+    constexpr int kClaimsAtOnce = 17;
+    RealClock clock;
+    EnetLan lan(clock, Settings::LanDiscovery::Loopback, kDiscoveryPort);
+    Peers peers(lan);
+    if (!Join(peers, port, "")) return 1;
+    peers.Call(kAddPlayer, peers.LocalPlayer(), "Mallory");
+    peers.Call(kTellServerOurName, "Mallory");
+
+    std::vector<Bytes> claims;
+    for (int first = 0; first <= kHighest; first += kHighest / kClaimsAtOnce + 1) {
+        std::string ids;
+        for (int id = first; id <= std::min(first + kHighest / kClaimsAtOnce, kHighest); ++id) {
+            ids += fmt::format("{}{}", ids.empty() ? "" : ",", id);
+        }
+        claims.push_back(Action(kHitFish, fmt::format(R"("rA":0,"gID":10,"fDieID":[{}],"lX":0,"lY":0,"lZ":0,)", ids)));
+    }
+    const Bytes shot = Action(kShot, R"("rA":0,"gID":10,)");
+    int sent = 0;
+    auto nextReady = Clock::now(), nextClaims = Clock::now(), nextShot = Clock::now();
+    For(seconds, [&] {
+        const auto now = Clock::now();
+        if (now >= nextReady) {
+            peers.Call(kPlayerReadyToPlay);
+            nextReady = now + 1s;
+        }
+        if (now >= nextShot) {
+            peers.Call(kSycnData, peers.LocalPlayer(), shot);
+            nextShot = now + 50ms;
+        }
+        if (now >= nextClaims) {
+            for (const Bytes& claim : claims) peers.Call(kSycnData, peers.LocalPlayer(), claim);
+            sent += static_cast<int>(claims.size());
+            nextClaims = now + 500ms;
+        }
+        peers.Deliver();
+    });
+    peers.Disconnect();
+    For(1, [&] { peers.Deliver(); });
+    fmt::print("claimed {} times\n", sent);
+    return 0;
+}
+
 }  // namespace
 }  // namespace sb
 
@@ -189,7 +249,7 @@ int main(int argc, char** argv) {
     const std::optional<sb::Ipv4> from = sb::Ipv4::Parse(argc > 4 ? argv[4] : "127.0.0.66");
     if ((argc != 4 && argc != 5) || !from || !from->IsLoopback()) {
         fmt::print(stderr,
-                   "usage: lan-intruder guess|squat|mumble|speak|flood PORT ARGUMENT [FROM]\n"
+                   "usage: lan-intruder guess|squat|mumble|speak|flood|claim PORT ARGUMENT [FROM]\n"
                    "       lan-intruder forge PORT SECONDS ROOMS FROM...\n");
         return 2;
     }
@@ -200,5 +260,6 @@ int main(int argc, char** argv) {
     if (mode == "mumble") return sb::Mumble(port, std::stod(argv[3]), *from);
     if (mode == "speak") return sb::Speak(port, argv[3]);
     if (mode == "flood") return sb::Flood(port, std::stod(argv[3]), *from);
+    if (mode == "claim") return sb::Claim(port, std::stod(argv[3]));
     return 2;
 }

@@ -154,7 +154,7 @@ TEST_F(QuestSystemTest, QuittingOrDyingRightAfterCollectingPaysExactlyOnce) {
     }
 }
 
-TEST_F(QuestSystemTest, TheDailyLimitLiftsAfterMoreThanADayOrWhenTheClockWentBack) {
+TEST_F(QuestSystemTest, TheDailyLimitLiftsAfterMoreThanADay) {
     Profile().SetQuestDailyCounter(5);
     Profile().SetLastQuestFinishedTime(Time::Now().ticks);
     Enter(KyScenes::Single);
@@ -165,11 +165,33 @@ TEST_F(QuestSystemTest, TheDailyLimitLiftsAfterMoreThanADayOrWhenTheClockWentBac
         EXPECT_EQ(Profile().QuestDailyCounter(), counter);
     }
     EXPECT_GE(Quests().questInterval, 300);
+}
 
-    Profile().SetQuestDailyCounter(5);
-    Profile().SetLastQuestFinishedTime(Time::Now().AddDays(3).ticks);
+TEST_F(QuestSystemTest, AClockSetBackNeverStartsANewDayForTheLimit) {
+    // The last quest was given an hour ago, and the clock has gone back 61 minutes since.
+    const DateTime given = Time::Now().AddSeconds(60);
+    Profile().SetQuestDailyCounter(4);
+    Profile().SetLastQuestFinishedTime(given.ticks);
     Reboot();
     Enter(KyScenes::Single);
+    // A quest given before the clock catches up does not move the window back.
+    Quests().TestUserQuest();
+    ASSERT_NE(Quests().activeQuest, nullptr);
+    EXPECT_EQ(Profile().LastQuestFinishedTime(), given.ticks);
+
+    // The fifth is collected. No restart lifts the limit before a day has passed since that stamp.
+    Profile().SetQuestDailyCounter(5);
+    Profile().SetLastQuestFinishedTime(given.ticks);
+    Profile().SetActiveQuest("");
+    Reboot();
+    Enter(KyScenes::Single);
+    Quests().IntervalUpdate(0.2f);
+    EXPECT_EQ(Profile().QuestDailyCounter(), 5);
+    EXPECT_EQ(Profile().LastQuestFinishedTime(), given.ticks);
+    EXPECT_EQ(Quests().activeQuest, nullptr);
+
+    devices.clock.start = given.AddDays(1).AddSeconds(1 - devices.clock.seconds);
+    Quests().IntervalUpdate(0.2f);
     EXPECT_EQ(Profile().QuestDailyCounter(), 0);
 }
 

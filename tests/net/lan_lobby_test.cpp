@@ -160,6 +160,29 @@ TEST_F(LanLobby, AGuestCannotSpeakForTheHostOrTakeASecondPlace) {
     EXPECT_THAT(ChatLines(), testing::Not(testing::Contains(testing::HasSubstr("New host"))));
 }
 
+// Names are compared as they show, so a guest can pass neither for the host nor for the notices, and is shown apart.
+TEST_F(LanLobby, AGuestWhoseNameLooksTakenIsShownApart) {
+    const std::pair<std::string, std::string> guests[] = {
+        {"Ann", "Ann (2)"},       {"\u00A0a\u200BNN\u2060 ", "aNN (2)"},
+        {"System", "System (2)"}, {"sys\u200Dtem", "system (2)"},
+        {"Bob\u200B", "Bob"},
+    };
+    CreateRoom();
+    for (const auto& [asked, shown] : guests) {
+        SCOPED_TRACE(asked);
+        bob.peers.Connect(std::vector{devices.lan.address}, KyLanNetwork::GAME_SERVER_PORT, "");
+        Exchange();
+        bob.peers.Call(kAddPlayer, bob.peers.LocalPlayer(), asked);
+        bob.peers.Call(kTellServerOurName, asked);
+        bob.peers.Call(kApplyGlobalChatText, "Ann", "Hi");
+        Exchange();
+        EXPECT_THAT(Lobby().playerList, ElementsAre(Named("Ann"), Named(shown)));
+        EXPECT_EQ(ChatLines().back(), "[" + shown + "]: Hi");
+        bob.peers.Disconnect();
+        Exchange();
+    }
+}
+
 // A line without a name is the host's information, so a guest may not come in under none.
 TEST_F(LanLobby, AGuestWithoutANameCannotSpeakForTheHost) {
     CreateRoom();

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include "engine/render/camera.h"
 #include "gameplay/fish/fish_manager.h"
 #include "gameplay/guns/gun.h"
@@ -99,6 +101,71 @@ TEST_F(LanMatch, TheGuestSitsAtTheBottomWithItsGunOverItsBullets) {
     EXPECT_THAT(
         bob.actions,
         testing::Contains(testing::Pointee(testing::Property(&KyNetEvent_Logic::Id, KyMessageProperties::Shot))));
+}
+
+// Bob's claims that this table cannot have seen kill nothing; the one that a shot of his gun can have made does.
+TEST_F(LanMatch, AClaimKillsOnlyWhatOneShotOfTheNamedGunCanHaveCaughtHere) {
+    const auto swimming = [] {
+        std::vector<KyFish*> found;
+        for (KyFish& fish : KyFishManager::Instance().GetActiveFishes()) {
+            if (fish.state == KyFishState::Swim && fish.IsVisible()) found.push_back(&fish);
+        }
+        return found;
+    };
+    const auto claim = [&](int gun, std::vector<int> ids) {
+        KyNetEvent_HitFish hit;
+        hit.gID = gun;
+        hit.fDieID = std::move(ids);
+        bob.Act(hit);
+        Exchange();
+    };
+    // At the pace of its gun.
+    const auto shoot = [&] {
+        Wait(0.25);
+        KyNetEvent_Shot shot;
+        shot.gID = 1;
+        bob.Act(shot);
+        Exchange();
+    };
+    LaunchAsHost();
+    StartMatch();
+    ASSERT_TRUE(WaitUntil([&] { return swimming().size() >= 3; }, 60));
+    // Those nearest the middle, which stay in sight for the seconds that this takes.
+    std::vector<KyFish*> fish = swimming();
+    std::ranges::sort(fish, {}, [](const KyFish* each) { return glm::length(each->Object().Position()); });
+    const int a = fish[0]->fishIdentify, b = fish[1]->fishIdentify, c = fish[2]->fishIdentify;
+    const std::vector<int> everyNumber = [] {
+        std::vector<int> ids(20'001);
+        std::iota(ids.begin(), ids.end(), 0);
+        return ids;
+    }();
+    const KyPlayerOnline& bobs = *Match().kyPlayer02;
+
+    claim(1, {a});
+    const std::pair<int, std::vector<int>> unseen[] = {
+        {1, {a, b, c}},    // more than the net of gun 1 holds
+        {1, {a, 99'999}},  // a fish that this table never had
+        {1, {everyNumber.begin(), everyNumber.begin() + 1'500}},
+        {KyGameConstant::NUKE_GUN, {a}},  // a gun that no seat of a match holds
+        {55, {a}},
+    };
+    for (const auto& [gun, ids] : unseen) {
+        shoot();
+        claim(gun, ids);
+    }
+    // A wrong guess costs its shot too.
+    shoot();
+    claim(1, {99'999});
+    claim(1, {a});
+    EXPECT_EQ(bobs.claimedKills, 0);
+    for (const KyFish* each : fish) EXPECT_EQ(each->state, KyFishState::Swim);
+
+    shoot();
+    claim(1, {a, a});
+    EXPECT_EQ(fish[0]->state, KyFishState::Dying);
+    claim(1, {b});
+    EXPECT_EQ(fish[1]->state, KyFishState::Swim);
+    EXPECT_EQ(bobs.claimedKills, 1);
 }
 
 TEST_F(LanMatch, TheResultCountsBothFinalScoresAndPaysNothing) {

@@ -14,6 +14,7 @@
 #include "gameplay/fish/route.h"
 #include "gameplay/seasons/season_manager.h"
 #include "gameplay/seat/player_controller.h"
+#include "net/player_online.h"
 #include "play/driver.h"
 #include "play/screen.h"
 #include "play/seats.h"
@@ -161,6 +162,12 @@ Query ParseGameQuery(std::string_view text) {
     if (const auto seat = SeatNamedIn(text)) return [seat](Driver&) { return SeatGold(*seat); };
     if (const auto seat = SeatNamedIn(text, "won")) {
         return [seat](Driver&) { return std::to_string(SeatAt(*seat).uncollectedGold); };
+    }
+    if (const auto seat = SeatNamedIn(text, "claimed")) {
+        return [seat](Driver&) {
+            const auto* online = dynamic_cast<const KyPlayerOnline*>(&SeatAt(*seat));
+            return std::to_string(online ? online->claimedKills : 0);
+        };
     }
     if (text.starts_with(kProfilePrefix)) return [name = PropertyName(text)](Driver&) { return ReadProfile(name); };
     return {};

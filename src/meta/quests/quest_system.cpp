@@ -1,5 +1,7 @@
 #include "meta/quests/quest_system.h"
 
+#include <algorithm>
+
 #include "data/config_manager.h"
 #include "engine/core/time.h"
 #include "gameplay/seat/player_controller.h"
@@ -15,8 +17,7 @@ KyQuestSystem::KyQuestSystem() : randomGenerator_(static_cast<std::uint16_t>(Tim
 
 void KyQuestSystem::Init() {
     profile_ = KyPlayerProfile::Instance();
-    // A stamp in the future means that the clock was set back.
-    if (profile_->LastQuestFinishedTime() > Time::Now().ticks) profile_->SetLastQuestFinishedTime(0);
+    // A stamp in the future means that the clock was set back. It stays, so that the day's window ends no sooner.
     if (HasDayPassed()) profile_->SetQuestDailyCounter(0);
     UpdateQuestConfigs();
     initialized_ = true;
@@ -81,7 +82,8 @@ void KyQuestSystem::GiveQuest(const ConfigQuestRecord& record) {
     Reset();
     activeQuest = std::move(quest);
     InitUI();
-    profile_->SetLastQuestFinishedTime(Time::Now().ticks);
+    // Nor does a quest given while the clock is back move the window back.
+    profile_->SetLastQuestFinishedTime(std::max(profile_->LastQuestFinishedTime(), Time::Now().ticks));
     SaveActiveQuest();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/text_list.h"
 #include "net/lan/lan_network.h"
 #include "net/lan/lobby_game.h"
+#include "net/lan/room_names.h"
 #include "shell/scene_manager.h"
 #include "shell/scenes.h"
 #include "ui/dialogs/gui_manager.h"
@@ -17,6 +18,10 @@ namespace {
 constexpr int kRoomPlayers = 2;
 constexpr int kDefaultNameCount = 1000;
 constexpr int kPortInUseText = 25020;
+constexpr int kMatchCaption = 25021;
+constexpr int kNameTakenText = 25040;
+constexpr int kNameOfNoticesText = 25041;
+constexpr int kOkText = 2001;
 
 KyLobbyGame& Lobby() {
     return *KyLanNetwork::Instance().kyLobbyGame;
@@ -59,12 +64,15 @@ void UIJoinRoom::Subscribe() {
     Chat().chatEventAdded.Connect(*this, [this](const auto& entry) { OnChatAdd(entry); });
     Lobby().checkedUpdate.Connect(*this, [this](bool changed) { OnUpdateUIAdd(changed); });
     Lobby().checkedLoadGame.Connect(*this, [this](bool launched) { OnCheckedLoadGame(launched); });
+    Lobby().checkedRenamed.Connect(
+        *this, [this](const std::string& asked, const std::string& shown) { OnRenamed(asked, shown); });
 }
 
 void UIJoinRoom::Unsubscribe() {
     Chat().chatEventAdded.Disconnect(*this);
     Lobby().checkedUpdate.Disconnect(*this);
     Lobby().checkedLoadGame.Disconnect(*this);
+    Lobby().checkedRenamed.Disconnect(*this);
 }
 
 void UIJoinRoom::OnClick(GameObject& clicked) {
@@ -122,6 +130,14 @@ void UIJoinRoom::Inform(std::string message) {
                             .message = std::move(message),
                             .caption = "Information",
                             .okText = "OK"});
+}
+
+void UIJoinRoom::OnRenamed(const std::string& asked, const std::string& shown) {
+    const int why = RoomNames::IsNotices(asked) ? kNameOfNoticesText : kNameTakenText;
+    GUIMessageDialog::Show({.callback = {*this, [](DialogResult) { return true; }},
+                            .message = Text(why, RoomNames::Visible(asked), shown),
+                            .caption = Text(kMatchCaption),
+                            .okText = Text(kOkText)});
 }
 
 void UIJoinRoom::OnSendChat() {

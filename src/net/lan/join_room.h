@@ -69,6 +69,8 @@ private:
     void ShowRoomPage(bool asOwner);
     void ShowRoomFacts(int players, int limit, bool hasPassword);
     void Inform(std::string message);
+    // The host shows this player under another name, and the player is told why.
+    void OnRenamed(const std::string& asked, const std::string& shown);
 };
 
 }  // namespace sb

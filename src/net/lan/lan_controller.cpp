@@ -63,6 +63,8 @@ void KySceneLanController::Start() {
 void KySceneLanController::SeatPlayers() {
     kyPlayer01->SetUpAdhoc({});
     kyPlayer02->SetUpAdhoc({});
+    // Nothing stands between the other machine and this table.
+    kyPlayer02->weighsClaims = true;
     const std::vector<LanPlayerInfo>& players = kyLobbyGame->playerList;
     Log::Error("{}", players.size());
 

@@ -4,6 +4,7 @@
 
 #include "framework/utils.h"
 #include "net/lan/lan_calls.h"
+#include "net/lan/room_names.h"
 
 namespace sb {
 
@@ -42,10 +43,15 @@ void KyLobbyChat::OnConnectedToServer() {
     Peers::Get().Call(LanCalls::kTellServerOurName, playerName);
 }
 
-void KyLobbyChat::TellServerOurName(const std::string& name, const NetworkPlayer& sender) {
-    // A line without a name is the host's information, so nobody may come in under none.
-    if (!Peers::Get().IsServer() || name.empty()) return;
+void KyLobbyChat::TellServerOurName(const std::string& asked, const NetworkPlayer& sender) {
+    if (!Peers::Get().IsServer()) return;
     if (std::ranges::count(playerList, sender, &KyLobbyPlayerNode::networkPlayer) > 0) return;
+    // Nobody may pass for another player, nor for the notices. The host's own name is as the host has it.
+    std::vector<std::string> taken;
+    for (const KyLobbyPlayerNode& node : playerList) taken.push_back(node.playerName);
+    const std::string name = sender == Peers::Get().LocalPlayer() ? asked : RoomNames::TellApart(asked, taken);
+    // A line without a name is the host's information, so nobody may come in under none.
+    if (name.empty()) return;
     playerList.push_back({name, sender});
     AddInfoMessage(name + " joined the chat");
 }

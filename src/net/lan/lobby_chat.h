@@ -30,7 +30,7 @@ public:
     void AddChatMessage(const std::string& text) { Post(playerName, text); }
 
     // Called by peers.
-    void TellServerOurName(const std::string& name, const NetworkPlayer& sender);
+    void TellServerOurName(const std::string& asked, const NetworkPlayer& sender);
     void ApplyGlobalChatText(const std::string& name, const std::string& text);
 
     Signal<const KyLobbyChatEntry&> chatEventAdded;

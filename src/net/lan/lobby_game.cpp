@@ -6,6 +6,7 @@
 #include "net/lan/lan_calls.h"
 #include "net/lan/lan_network.h"
 #include "net/lan/lobby_chat.h"
+#include "net/lan/room_names.h"
 
 namespace sb {
 namespace {
@@ -22,7 +23,15 @@ void KyLobbyGame::Awake() {
     peers.serverInitialized.Connect(*this, [this] { OnServerInitialized(); });
     peers.connectedToServer.Connect(*this, [this] { OnConnectedToServer(); });
     peers.playerDisconnected.Connect(*this, [this](const NetworkPlayer& player) { OnPlayerDisconnected(player); });
-    peers.Handle(LanCalls::kAddPlayer, *this, &KyLobbyGame::addPlayer);
+    peers.Handle(
+        LanCalls::kAddPlayer, *this,
+        [this](const NetworkPlayer&, const NetworkPlayer& player, const std::string& username) {
+            addPlayer(player, username);
+        },
+        [this](const NetworkPlayer&, const NetworkPlayer& player, std::string& username) {
+            NameNewcomer(player, username);
+            return true;
+        });
     peers.Handle(LanCalls::kSetServerSettings, *this, &KyLobbyGame::setServerSettings);
     peers.Handle(LanCalls::kPlayerLeft, *this, &KyLobbyGame::playerLeft);
     peers.Handle(LanCalls::kLaunchGame, *this, &KyLobbyGame::launchGame);
@@ -95,12 +104,27 @@ void KyLobbyGame::HostLaunchGame() {
     checkedUpdate(true);
 }
 
+// Nobody may pass for another player, nor for the notices.
+void KyLobbyGame::NameNewcomer(const NetworkPlayer& player, std::string& username) const {
+    std::vector<std::string> taken;
+    for (const PlayerInfo& info : playerList) {
+        if (info.player != player) taken.push_back(info.username);
+    }
+    username = RoomNames::TellApart(username, taken);
+}
+
 void KyLobbyGame::addPlayer(const NetworkPlayer& player, const std::string& username) {
     // No peer may take two places, nor a host list more players than any room holds.
     if (std::ranges::count(playerList, player, &PlayerInfo::player) > 0 || GetCurrentCountPlayer() >= kMostPlayers)
         return;
     Log::Info("got addplayer:{}", username);
     playerList.push_back({username, player});
+    const Peers& peers = Peers::Get();
+    if (peers.IsClient() && player == peers.LocalPlayer() && username != playerName) {
+        const std::string asked = std::exchange(playerName, username);
+        Chat().playerName = username;
+        if (!RoomNames::LookAlike(asked, username)) checkedRenamed(asked, username);
+    }
     checkedUpdate(true);
 }
 

@@ -40,6 +40,8 @@ public:
     Signal<bool> checkedLoadGame;
     // Once for each peer's ReadyToPlay.
     Signal<bool> checkedReadyIngame;
+    // The host shows this player under another name than the one asked for, which looked like a name in use there.
+    Signal<const std::string& /*asked*/, const std::string& /*shown*/> checkedRenamed;
 
     bool lobbyGameActive = false;
     // This device was in a session at the last update.
@@ -59,6 +61,8 @@ private:
     void OnServerInitialized();
     void OnConnectedToServer();
     void OnPlayerDisconnected(const NetworkPlayer& player);
+    // How the room shows a newcomer.
+    void NameNewcomer(const NetworkPlayer& player, std::string& username) const;
     Routine Leave();
 };
 

@@ -7,6 +7,7 @@ play_match() {
     cat <<END
 autoplay 4
 until text:captionText == Game Result
+print seat.1.claimed
 print seat.0.gold
 print seat.1.gold
 print text:messageText
@@ -45,6 +46,12 @@ echo "Bob: ${bob[2]}"
 [[ ${ann[2]} == *"Your score: ${ann[0]}\nBob score: ${ann[1]}" ]] || fail "Ann's result"
 [[ ${bob[2]} == *"Your score: ${bob[0]}\nAnn score: ${bob[1]}" ]] || fail "Bob's result"
 [[ ${ann[0]} != 1000 || ${bob[0]} != 1000 ]] || fail "nobody played"
+# Each caught fish on the other table too.
+for name in Ann Bob; do
+    caught=$(tail -n 4 $name.out | head -n 1)
+    echo "$name saw the other catch $caught fish"
+    ((caught > 0)) || fail "none of the other's catches reached $name"
+done
 ! grep -q pearl ./*.log || fail "the password is in a log"
 
 # The two look at different moments, the more so on a busy machine, so some fish are seen by one alone. No number may
