@@ -1,7 +1,7 @@
 #!/bin/sh
 # run_case.sh PLAYER FOLDER SCRIPT...: plays the scripts in order, each a run of the game, on one fresh data folder.
 # The folder is also where screenshots land, and is left for a look afterwards. A script that has the game killed
-# (`app kill`) passes when the game dies of it.
+# (`app kill`) passes when the game dies of it. A shell script among them runs in the folder, between two runs.
 set -eu
 player=$1 folder=$2
 shift 2
@@ -10,6 +10,11 @@ rm -rf "$folder"
 mkdir -p "$folder"
 cd "$folder"
 for script; do
+    case $script in *.sh)
+        echo "Running $script"
+        sh -eu "$script"
+        continue
+    esac
     echo "Playing $script"
     status=0
     "$player" --data "$folder" "$script" || status=$?
