@@ -31,8 +31,9 @@ protected:
     test::TempFolder folder;
 };
 
+// A terminal closed under the game (HUP) is no kill either.
 TEST_F(Program, SignalsAreAnOrderlyQuit) {
-    for (const char* signal : {"INT", "TERM"}) {
+    for (const char* signal : {"INT", "TERM", "HUP"}) {
         const test::Outcome outcome = RunUntilSignal("seabrawl", signal);
         EXPECT_EQ(outcome.status, 0) << signal << ": " << outcome.errors;
     }
@@ -106,6 +107,29 @@ TEST_F(Program, ShowsWhyItCannotRunInABoxThatWaitsForTheEnterKey) {
     EXPECT_EQ(outcome.status, 1) << outcome.errors;
     EXPECT_EQ(outcome.output, "waiting\n");
     EXPECT_THAT(outcome.errors, HasSubstr("settings.json is not valid JSON"));
+}
+
+// A signal to quit closes the box, which a process of its own may show, and the program ends as it would after OK.
+TEST_F(Program, TheBoxThatSaysWhyItCannotRunClosesOnASignalToQuit) {
+    folder.Write("seabrawl/settings.json", "{");
+    const test::Outcome outcome = Run(R"sh(
+        Xvfb -displayfd 3 -nolisten tcp 3>display 2>/dev/null & server=$!
+        for _ in $(seq 100); do [ -s display ] && break; sleep 0.1; done
+        export DISPLAY=:$(cat display)
+        boxes() { for window in $(xdotool search --onlyvisible --class ''); do
+            [ "$(xdotool getwindowname "$window")" != "Sea Brawl" ] || echo "$window"; done; }
+        for signal in TERM INT HUP; do
+            seabrawl 2>/dev/null & game=$!
+            for _ in $(seq 100); do [ -z "$(boxes)" ] || break; sleep 0.1; done
+            [ -n "$(boxes)" ] || echo "$signal: no box"
+            kill -$signal $game
+            timeout 20 tail --pid=$game -f /dev/null || { echo "$signal: still running"; kill -KILL $game; }
+            wait $game; echo "$signal: $?"
+            for _ in $(seq 50); do [ -n "$(boxes)" ] || break; sleep 0.1; done
+            [ -z "$(boxes)" ] || echo "$signal: the box stays"
+        done
+        kill $server)sh");
+    EXPECT_EQ(outcome.output, "TERM: 1\nINT: 1\nHUP: 1\n") << outcome.errors;
 }
 
 }  // namespace
