@@ -13,6 +13,7 @@
 
 #include "platform/services.h"
 #include "platform/startup_error.h"
+#include "platform/storage/data_folder.h"
 #include "platform/storage/disk.h"
 #include "platform/system/identity.h"
 #include "support/sandbox.h"
@@ -305,6 +306,91 @@ TEST_F(Storage, ASecondCopyIsRefusedOnlyWhileTheFirstRuns) {
         EXPECT_THAT(open, ThrowsMessage<StartupError>(HasSubstr("already running")));
     }
     EXPECT_NO_THROW(open());
+}
+
+// A process that does something and then waits, until this is gone and kills it.
+class OtherProcess {
+public:
+    explicit OtherProcess(const std::function<void()>& act) {
+        int ready[2];
+        if (pipe(ready) != 0) return;
+        id_ = fork();
+        if (id_ == 0) {
+            act();
+            if (write(ready[1], "", 1) != 1) _exit(1);
+            pause();
+        }
+        char byte = 0;
+        EXPECT_EQ(read(ready[0], &byte, 1), 1);
+        close(ready[0]);
+        close(ready[1]);
+    }
+    ~OtherProcess() {
+        kill(id_, SIGKILL);
+        waitpid(id_, nullptr, 0);
+    }
+    OtherProcess(const OtherProcess&) = delete;
+    OtherProcess& operator=(const OtherProcess&) = delete;
+
+private:
+    pid_t id_ = -1;
+};
+
+// A folder tampered with: its lock cannot be had, and a lock file that names the process stands in for it.
+TEST_F(Storage, WhereTheLockCannotBeHadALockFileKeepsOtherCopiesOffUntilItsProcessIsGone) {
+    const std::string lock = folder.File("seabrawl/lock");
+    const std::string lockFile = folder.File("seabrawl/lock.pid");
+    const std::pair<const char*, std::function<int()>> planted[] = {
+        {"a folder", [&] { return mkdir(lock.c_str(), 0700); }},
+        {"a FIFO", [&] { return mkfifo(lock.c_str(), 0600); }},
+        {"a link into no folder", [&] { return symlink("nowhere/lock", lock.c_str()); }},
+    };
+    const auto open = [&] { DataFolder{folder.Path()}; };
+    for (const auto& [what, plant] : planted) {
+        SCOPED_TRACE(what);
+        std::filesystem::create_directories(folder.File("seabrawl"));
+        ASSERT_EQ(plant(), 0);
+        {
+            const DataFolder first(folder.Path());
+            EXPECT_THAT(log.lines, ElementsAre(AllOf(HasSubstr(lock + " cannot be locked"), HasSubstr(lockFile))));
+            EXPECT_THAT(folder.Read("seabrawl/lock.pid"), testing::StartsWith(std::to_string(getpid()) + ' '));
+            EXPECT_THAT(open, ThrowsMessage<StartupError>(HasSubstr("already running")));
+        }
+        EXPECT_FALSE(PathExists(lockFile));
+
+        // Another process holds it, until it is killed.
+        {
+            const OtherProcess other([&] { static const DataFolder held(folder.Path()); });
+            EXPECT_THAT(open, ThrowsMessage<StartupError>(HasSubstr("already running")));
+            // Nor is a copy that has the kernel's lock let in beside it.
+            std::filesystem::rename(lock, lock + "-planted");
+            EXPECT_THAT(open, ThrowsMessage<StartupError>(HasSubstr("already running")));
+            std::filesystem::remove(lock);
+            std::filesystem::rename(lock + "-planted", lock);
+        }
+        EXPECT_NO_THROW(open());
+        EXPECT_FALSE(PathExists(lockFile));
+        std::filesystem::remove_all(folder.File("seabrawl"));
+        log.lines.clear();
+    }
+}
+
+// A process that is gone, one that came later under the same number, and a file that names none.
+TEST_F(Storage, ALockFileOfAProcessThatIsGoneIsTakenOver) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    for (const std::string& left : {fmt::format("{} 0\n", gone), fmt::format("{} 1\n", getppid()), std::string("?")}) {
+        SCOPED_TRACE(left);
+        folder.Write("seabrawl/lock/planted", "");
+        folder.Write("seabrawl/lock.pid", left);
+        EXPECT_NO_THROW({
+            const DataFolder taken(folder.Path());
+            EXPECT_THAT(folder.Read("seabrawl/lock.pid"), testing::StartsWith(std::to_string(getpid()) + ' '));
+        });
+        EXPECT_THAT(Names(), ElementsAre("seabrawl"));
+        std::filesystem::remove_all(folder.File("seabrawl"));
+    }
 }
 
 TEST_F(Storage, OwnSettingsOverrideTheShippedOnesKeyByKey) {
