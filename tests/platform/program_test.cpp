@@ -39,6 +39,13 @@ TEST_F(Program, SignalsAreAnOrderlyQuit) {
     }
 }
 
+// As when the game's log went through a pipe to a terminal that has been closed since.
+TEST_F(Program, ALogThatNobodyReadsAnyMoreEndsNothing) {
+    folder.Write("seabrawl/settings.json", R"({"countryLookupUrl": "", "lanDiscovery": "loopback", "unknown": 1})");
+    const test::Outcome outcome = RunUntilSignal("mkfifo log; (: <log &); seabrawl 2>log", "TERM");
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+}
+
 TEST_F(Program, TheDevelopersProgramRunsTheGameAndThePreview) {
     for (const char* program : {"seabrawl-dev", "seabrawl-dev --preview"}) {
         const test::Outcome outcome = RunUntilSignal(program, "TERM");

@@ -39,6 +39,8 @@ void FollowParent() {
 
 void QuitSignals::Catch() {
     Install([](int) { signalled = true; });
+    // A write to a pipe whose reader is gone fails instead, as the log's does once the terminal it went to is closed.
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 bool QuitSignals::Take() {

@@ -7,7 +7,7 @@ namespace sb {
 class QuitSignals {
 public:
     // From here on those signals wait for `Take`. A SIGHUP that was ignored when the program started, as under nohup,
-    // stays ignored.
+    // stays ignored. SIGPIPE is ignored.
     static void Catch();
     // True once for all those that have come since the last call.
     static bool Take();
