@@ -12,6 +12,7 @@
 #include "platform/services.h"
 #include "platform/startup_error.h"
 #include "platform/system/desktop_system.h"
+#include "platform/system/quit_signals.h"
 
 namespace sb {
 namespace {
@@ -55,12 +56,14 @@ std::string Wrapped(std::string_view text, std::size_t width) {
 // A player who has started the game from the desktop has no terminal to read the log in. Where there is no display,
 // nothing is shown and nothing waits.
 void ShowStartupError(std::string_view text) {
+    // Nothing waits for the player's answer, so a signal to quit needs none.
+    QuitSignals::EndProcess(kCannotRun);
     const std::string message = Wrapped(fmt::format("Sea Brawl cannot start.\n\n{}", text), 72);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Sea Brawl", message.c_str(), nullptr);
 }
 
 void Play(bool fullscreen, const std::function<void(Engine&)>& setUp) {
-    WindowInput::CatchQuitSignals();
+    QuitSignals::Catch();
     Services services(DataFolder::UsersDataHome(), Services::Reach::Everywhere);
     RealClock clock;
     Window window(services.files, fullscreen);

@@ -32,11 +32,19 @@ protected:
     test::TempFolder folder;
 };
 
+// A terminal closed under the game (HUP) is no kill either.
 TEST_F(Program, SignalsAreAnOrderlyQuit) {
-    for (const char* signal : {"INT", "TERM"}) {
+    for (const char* signal : {"INT", "TERM", "HUP"}) {
         const test::Outcome outcome = RunUntilSignal("seabrawl", signal);
         EXPECT_EQ(outcome.status, 0) << signal << ": " << outcome.errors;
     }
+}
+
+// As when the game's log went through a pipe to a terminal that has been closed since.
+TEST_F(Program, ALogThatNobodyReadsAnyMoreEndsNothing) {
+    folder.Write("seabrawl/settings.json", R"({"countryLookupUrl": "", "lanDiscovery": "loopback", "unknown": 1})");
+    const test::Outcome outcome = RunUntilSignal("mkfifo log; (: <log &); seabrawl 2>log", "TERM");
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
 }
 
 TEST_F(Program, TheDevelopersProgramRunsTheGameAndThePreview) {
@@ -140,6 +148,29 @@ TEST_F(Program, ItsWindowFitsTheScreenItOpensOn) {
                                                       screen));
         EXPECT_EQ(outcome.output, std::string(place) + "\n") << screen << ": " << outcome.errors;
     }
+}
+
+// A signal to quit closes the box, which a process of its own may show, and the program ends as it would after OK.
+TEST_F(Program, TheBoxThatSaysWhyItCannotRunClosesOnASignalToQuit) {
+    folder.Write("seabrawl/settings.json", "{");
+    const test::Outcome outcome = Run(R"sh(
+        Xvfb -displayfd 3 -nolisten tcp 3>display 2>/dev/null & server=$!
+        for _ in $(seq 100); do [ -s display ] && break; sleep 0.1; done
+        export DISPLAY=:$(cat display)
+        boxes() { for window in $(xdotool search --onlyvisible --class ''); do
+            [ "$(xdotool getwindowname "$window")" != "Sea Brawl" ] || echo "$window"; done; }
+        for signal in TERM INT HUP; do
+            seabrawl 2>/dev/null & game=$!
+            for _ in $(seq 100); do [ -z "$(boxes)" ] || break; sleep 0.1; done
+            [ -n "$(boxes)" ] || echo "$signal: no box"
+            kill -$signal $game
+            timeout 20 tail --pid=$game -f /dev/null || { echo "$signal: still running"; kill -KILL $game; }
+            wait $game; echo "$signal: $?"
+            for _ in $(seq 50); do [ -n "$(boxes)" ] || break; sleep 0.1; done
+            [ -z "$(boxes)" ] || echo "$signal: the box stays"
+        done
+        kill $server)sh");
+    EXPECT_EQ(outcome.output, "TERM: 1\nINT: 1\nHUP: 1\n") << outcome.errors;
 }
 
 }  // namespace

@@ -7,10 +7,14 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <regex>
+#include <tuple>
 
 #include "platform/services.h"
 #include "platform/startup_error.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/disk.h"
 #include "platform/system/identity.h"
 #include "support/sandbox.h"
 
@@ -131,7 +135,8 @@ TEST_F(Storage, AnUnreadableFileIsKeptAsItWasBeforeItIsFirstReplaced) {
     for (const char* damaged : {R"({"gold": 1)", "", "[1]", "a folder"}) {
         SCOPED_TRACE(damaged);
         std::filesystem::remove_all(prefs);
-        if (damaged == std::string_view("a folder")) {
+        const bool isFolder = damaged == std::string_view("a folder");
+        if (isFolder) {
             folder.Write("prefs.json/inside", "");
         } else {
             folder.Write("prefs.json", damaged);
@@ -144,12 +149,76 @@ TEST_F(Storage, AnUnreadableFileIsKeptAsItWasBeforeItIsFirstReplaced) {
         EXPECT_TRUE(store.Save());
         const std::vector<Copy> copies = TakeCopies();
         ASSERT_THAT(copies, ElementsAre(testing::Field(&Copy::content, damaged)));
-        EXPECT_THAT(log.lines, ElementsAre(fmt::format("{} cannot be read, and the game starts afresh. The saved "
-                                                       "game as it was is kept as {}",
-                                                       prefs, copies[0].path)));
+        EXPECT_THAT(log.lines,
+                    ElementsAre(fmt::format("{} cannot be read{}, and the game starts afresh. The saved "
+                                            "game as it was is kept as {}",
+                                            prefs, isFolder ? " (Not a regular file)" : "", copies[0].path)));
         EXPECT_EQ(FilePreferences(prefs).GetInt("fresh"), 1);
         log.lines.clear();
     }
+}
+
+// None of these is read, nor waited on, nor copied: each is moved aside as it stands, and the game starts afresh.
+TEST_F(Storage, ASavedGameThatIsNotAPlainFileIsMovedAsideUnread) {
+    const auto fifo = [&] { return mkfifo(prefs.c_str(), 0600); };
+    const auto deviceLink = [&] { return symlink("/dev/zero", prefs.c_str()); };
+    const auto sparse = [&] { return truncate(folder.Write("prefs.json", "").c_str(), 2LL << 30); };
+    const std::tuple<const char*, std::function<int()>, const char*> cases[] = {
+        {"a FIFO", fifo, "Not a regular file"},
+        {"a link to /dev/zero", deviceLink, "Not a regular file"},
+        {"a sparse file of 2 GB", sparse, "File too large"},
+    };
+    for (const auto& [what, make, reason] : cases) {
+        SCOPED_TRACE(what);
+        ASSERT_EQ(make(), 0);
+        struct stat before {};
+        lstat(prefs.c_str(), &before);
+
+        FilePreferences store(prefs);
+        EXPECT_FALSE(store.HasKey("gold"));
+        store.SetInt("fresh", 1);
+        EXPECT_TRUE(store.Save());
+
+        ASSERT_THAT(Names(), ElementsAre(testing::StartsWith("prefs-"), "prefs.json"));
+        const std::string aside = folder.File(Names().front());
+        struct stat after {};
+        lstat(aside.c_str(), &after);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_THAT(log.lines, ElementsAre(fmt::format("{} cannot be read ({}), and the game starts afresh. The "
+                                                       "saved game as it was is kept as {}",
+                                                       prefs, reason, aside)));
+        EXPECT_EQ(FilePreferences(prefs).GetInt("fresh"), 1);
+        std::filesystem::remove(aside);
+        std::filesystem::remove(prefs);
+        log.lines.clear();
+    }
+}
+
+// Only a regular file is read, and only up to the size it may have. A file of /proc says it is empty, and is not.
+TEST(Disk, OnlyARegularFileOfAFittingSizeIsRead) {
+    const test::TempFolder folder;
+    const std::string eight = folder.Write("eight", "12345678");
+    const std::string fifo = folder.File("fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::tuple<std::string, std::size_t, std::error_code> refused[] = {
+        {eight, 7, std::make_error_code(std::errc::file_too_large)},
+        {fifo, 100, {}},
+        {"/dev/zero", 100, {}},
+        {folder.Path(), 100, {}},
+        {folder.File("none"), 100, std::make_error_code(std::errc::no_such_file_or_directory)},
+    };
+    for (const auto& [path, maxBytes, wanted] : refused) {
+        std::error_code error;
+        EXPECT_EQ(ReadWholeFile(path, maxBytes, error), std::nullopt) << path;
+        if (wanted) {
+            EXPECT_EQ(error, wanted) << path;
+        } else {
+            EXPECT_TRUE(IsNotRegularFile(error)) << path << ": " << error.message();
+        }
+    }
+    EXPECT_EQ(ReadWholeFile(eight, 8), "12345678");
+    EXPECT_THAT(ReadWholeFile("/proc/self/status", 1 << 20).value_or(""), HasSubstr("\nPid:"));
+    EXPECT_EQ(ReadWholeFile("/proc/self/status", 8), std::nullopt);
 }
 
 TEST_F(Storage, ValuesOfAnotherKindAreLeftOutAndTheRestIsKept) {
@@ -239,6 +308,91 @@ TEST_F(Storage, ASecondCopyIsRefusedOnlyWhileTheFirstRuns) {
     EXPECT_NO_THROW(open());
 }
 
+// A process that does something and then waits, until this is gone and kills it.
+class OtherProcess {
+public:
+    explicit OtherProcess(const std::function<void()>& act) {
+        int ready[2];
+        if (pipe(ready) != 0) return;
+        id_ = fork();
+        if (id_ == 0) {
+            act();
+            if (write(ready[1], "", 1) != 1) _exit(1);
+            pause();
+        }
+        char byte = 0;
+        EXPECT_EQ(read(ready[0], &byte, 1), 1);
+        close(ready[0]);
+        close(ready[1]);
+    }
+    ~OtherProcess() {
+        kill(id_, SIGKILL);
+        waitpid(id_, nullptr, 0);
+    }
+    OtherProcess(const OtherProcess&) = delete;
+    OtherProcess& operator=(const OtherProcess&) = delete;
+
+private:
+    pid_t id_ = -1;
+};
+
+// A folder tampered with: its lock cannot be had, and a lock file that names the process stands in for it.
+TEST_F(Storage, WhereTheLockCannotBeHadALockFileKeepsOtherCopiesOffUntilItsProcessIsGone) {
+    const std::string lock = folder.File("seabrawl/lock");
+    const std::string lockFile = folder.File("seabrawl/lock.pid");
+    const std::pair<const char*, std::function<int()>> planted[] = {
+        {"a folder", [&] { return mkdir(lock.c_str(), 0700); }},
+        {"a FIFO", [&] { return mkfifo(lock.c_str(), 0600); }},
+        {"a link into no folder", [&] { return symlink("nowhere/lock", lock.c_str()); }},
+    };
+    const auto open = [&] { DataFolder{folder.Path()}; };
+    for (const auto& [what, plant] : planted) {
+        SCOPED_TRACE(what);
+        std::filesystem::create_directories(folder.File("seabrawl"));
+        ASSERT_EQ(plant(), 0);
+        {
+            const DataFolder first(folder.Path());
+            EXPECT_THAT(log.lines, ElementsAre(AllOf(HasSubstr(lock + " cannot be locked"), HasSubstr(lockFile))));
+            EXPECT_THAT(folder.Read("seabrawl/lock.pid"), testing::StartsWith(std::to_string(getpid()) + ' '));
+            EXPECT_THAT(open, ThrowsMessage<StartupError>(HasSubstr("already running")));
+        }
+        EXPECT_FALSE(PathExists(lockFile));
+
+        // Another process holds it, until it is killed.
+        {
+            const OtherProcess other([&] { static const DataFolder held(folder.Path()); });
+            EXPECT_THAT(open, ThrowsMessage<StartupError>(HasSubstr("already running")));
+            // Nor is a copy that has the kernel's lock let in beside it.
+            std::filesystem::rename(lock, lock + "-planted");
+            EXPECT_THAT(open, ThrowsMessage<StartupError>(HasSubstr("already running")));
+            std::filesystem::remove(lock);
+            std::filesystem::rename(lock + "-planted", lock);
+        }
+        EXPECT_NO_THROW(open());
+        EXPECT_FALSE(PathExists(lockFile));
+        std::filesystem::remove_all(folder.File("seabrawl"));
+        log.lines.clear();
+    }
+}
+
+// A process that is gone, one that came later under the same number, and a file that names none.
+TEST_F(Storage, ALockFileOfAProcessThatIsGoneIsTakenOver) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    for (const std::string& left : {fmt::format("{} 0\n", gone), fmt::format("{} 1\n", getppid()), std::string("?")}) {
+        SCOPED_TRACE(left);
+        folder.Write("seabrawl/lock/planted", "");
+        folder.Write("seabrawl/lock.pid", left);
+        EXPECT_NO_THROW({
+            const DataFolder taken(folder.Path());
+            EXPECT_THAT(folder.Read("seabrawl/lock.pid"), testing::StartsWith(std::to_string(getpid()) + ' '));
+        });
+        EXPECT_THAT(Names(), ElementsAre("seabrawl"));
+        std::filesystem::remove_all(folder.File("seabrawl"));
+    }
+}
+
 TEST_F(Storage, OwnSettingsOverrideTheShippedOnesKeyByKey) {
     EXPECT_EQ(Services(folder.Path(), kEverywhere).settings.adsVideoInterval, 300);
     folder.Write("seabrawl/settings.json",
@@ -273,6 +427,11 @@ TEST_F(Storage, BadSettingsNameTheFileAndTheFault) {
         EXPECT_THAT([&] { Services(folder.Path(), kEverywhere); },
                     ThrowsMessage<StartupError>(AllOf(HasSubstr(file), HasSubstr(fault))));
     }
+    const std::string file = folder.File("seabrawl/settings.json");
+    std::filesystem::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    EXPECT_THAT([&] { Services(folder.Path(), kEverywhere); },
+                ThrowsMessage<StartupError>(HasSubstr(file + " cannot be read: Not a regular file.")));
 }
 
 // Saved games are encrypted with the identifier, so the hash must never change.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/system/quit_signals.h"
 #include "play/screen.h"
 #include "scenes/catalog.h"
 
@@ -91,6 +92,8 @@ void Driver::Pace() {
 }
 
 void Driver::RunFrame() {
+    // Where the signals are caught, they end the game as they do the real program's.
+    if (QuitSignals::Take()) input.Push({.kind = Kind::Quit});
     engine.RunFrame();
     for (const auto& watch : watchers) watch();
     CheckHealth();

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "platform/system/quit_signals.h"
 #include "play/driver.h"
 #include "play/script.h"
 
@@ -35,6 +36,7 @@ Script ReadScript(const std::vector<std::string>& arguments) {
 }
 
 void Play(const std::vector<std::string>& arguments) {
+    QuitSignals::Catch();
     const Script script = ReadScript(arguments);
     Options options = script.StatedOptions();
     ApplyArguments(arguments, options);

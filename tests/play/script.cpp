@@ -71,6 +71,13 @@ Action ParseApplicationEvent(Words& words) {
     // The system ends the process at once, as a phone does to a game in the background: no hook runs and nothing
     // more is saved. The next run of the case plays on what the data folder holds.
     if (event == "kill") return Call([](Driver&) { std::raise(SIGKILL); });
+    // The terminal that started the game is closed under it: the signal comes as it would to the game.
+    if (event == "hangup") {
+        return Call([](Driver& driver) {
+            std::raise(SIGHUP);
+            driver.Step();
+        });
+    }
     const auto found = kApplicationEvents.find(event);
     if (found == kApplicationEvents.end()) throw UsageError(fmt::format("unknown application event \"{}\"", event));
     return Call([kind = found->second](Driver& driver) {

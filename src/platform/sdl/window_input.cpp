@@ -2,22 +2,14 @@
 
 #include <SDL.h>
 
-#include <atomic>
-#include <csignal>
+#include "platform/system/quit_signals.h"
 
 namespace sb {
-namespace {
-std::atomic<bool> quitSignalled = false;
-}
 
 WindowInput::WindowInput(SDL_Window* window) : window_(window) {
     // The click that gives the window its focus counts in the game too.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_StopTextInput();
-}
-
-void WindowInput::CatchQuitSignals() {
-    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { quitSignalled = true; });
 }
 
 void WindowInput::Poll(std::vector<InputEvent>& events) {
@@ -26,7 +18,7 @@ void WindowInput::Poll(std::vector<InputEvent>& events) {
         SDL_GetWindowSize(window_, &size.x, &size.y);
         translator_.Translate(event, size, events);
     }
-    if (quitSignalled.exchange(false)) events.push_back({.kind = InputEvent::Kind::Quit});
+    if (QuitSignals::Take()) events.push_back({.kind = InputEvent::Kind::Quit});
 }
 
 void WindowInput::SetTextInput(bool on) {

@@ -7,13 +7,10 @@ struct SDL_Window;
 
 namespace sb {
 
-// What the player does to the window. SIGINT and SIGTERM arrive as a quit, like closing it.
+// What the player does to the window. The signals of QuitSignals, once caught, arrive as a quit, like closing it.
 class WindowInput final : public InputDevice {
 public:
     explicit WindowInput(SDL_Window* window);
-
-    // From here on those signals wait for the next Poll.
-    static void CatchQuitSignals();
 
     void Poll(std::vector<InputEvent>& events) override;
     void SetTextInput(bool on) override;

@@ -5,10 +5,17 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/log.h"
 #include "platform/startup_error.h"
 #include "platform/storage/disk.h"
 
 namespace sb {
+namespace {
+
+// Ten times the largest asset the game has; anything larger is not one of its assets.
+constexpr std::size_t kMostBytes = 64 << 20;
+
+}  // namespace
 
 std::string AssetFiles::FindRoot() {
     std::error_code ignored;
@@ -31,7 +38,13 @@ bool AssetFiles::Exists(std::string_view path) {
 }
 
 std::optional<std::string> AssetFiles::Read(std::string_view path) {
-    return ReadWholeFile(Locate(path));
+    const std::string file = Locate(path);
+    std::error_code error;
+    std::optional<std::string> content = ReadWholeFile(file, kMostBytes, error);
+    // What is missing the caller reports; what is there but refused is told here, with why.
+    if (!content && error != std::errc::no_such_file_or_directory)
+        Log::Warning("{} is not read: {}", file, error.message());
+    return content;
 }
 
 std::optional<std::string> AssetFiles::ReadStart(std::string_view path, std::size_t bytes) {

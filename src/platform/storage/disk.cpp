@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <optional>
 
 namespace sb {
@@ -16,6 +18,19 @@ namespace {
 
 std::error_code LastError() {
     return {errno, std::generic_category()};
+}
+
+enum class Refusal { NotRegular = 1 };
+
+class RefusalCategoryType final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "file kind"; }
+    std::string message(int /*condition*/) const override { return "Not a regular file"; }
+};
+
+const std::error_category& RefusalCategory() {
+    static const RefusalCategoryType category;
+    return category;
 }
 
 constexpr std::string_view kUnfinished = ".tmp-";
@@ -76,19 +91,61 @@ bool PathExists(const std::string& path) {
     return lstat(path.c_str(), &status) == 0;
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes, std::error_code& error) {
+    // One byte past the limit tells a file too large from one that fills it.
+    maxBytes = std::min(maxBytes, std::string().max_size() - 1);
+    error = {};
+    const auto refuses = [&](const struct stat& status) {
+        if (!S_ISREG(status.st_mode)) {
+            error = {static_cast<int>(Refusal::NotRegular), RefusalCategory()};
+        } else if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
+            error = std::make_error_code(std::errc::file_too_large);
+        }
+        return static_cast<bool>(error);
+    };
+    // Looked at before it is opened, since opening a device may do something already; and again once open, as the
+    // name may have been given to something else in between.
     struct stat status {};
-    if (!file.IsOpen() || fstat(file.Get(), &status) != 0) return std::nullopt;
+    if (stat(path.c_str(), &status) != 0) error = LastError();
+    if (error || refuses(status)) return std::nullopt;
+    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (!file.IsOpen() || fstat(file.Get(), &status) != 0) error = LastError();
+    if (error || refuses(status)) return std::nullopt;
 
-    std::string content;
-    content.reserve(static_cast<std::size_t>(status.st_size));
-    std::array<char, 65536> chunk;
-    while (const ssize_t count = read(file.Get(), chunk.data(), chunk.size())) {
-        if (count < 0 && errno != EINTR) return std::nullopt;
-        if (count > 0) content.append(chunk.data(), static_cast<std::size_t>(count));
+    // Read into place, with room for one byte more than the file is said to hold: its end, or that it has grown.
+    std::string content(static_cast<std::size_t>(status.st_size) + 1, '\0');
+    std::size_t filled = 0;
+    while (true) {
+        if (filled == content.size()) {
+            if (filled > maxBytes) {
+                error = std::make_error_code(std::errc::file_too_large);
+                return std::nullopt;
+            }
+            content.resize(std::min(content.size() * 2, maxBytes + 1));
+        }
+        const ssize_t count = read(file.Get(), content.data() + filled, content.size() - filled);
+        if (count == 0) break;
+        if (count < 0 && errno != EINTR) {
+            error = LastError();
+            return std::nullopt;
+        }
+        if (count > 0) filled += static_cast<std::size_t>(count);
     }
+    content.resize(filled);
     return content;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes) {
+    std::error_code ignored;
+    return ReadWholeFile(path, maxBytes, ignored);
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+    return ReadWholeFile(path, std::numeric_limits<std::size_t>::max());
+}
+
+bool IsNotRegularFile(std::error_code error) {
+    return error == std::error_code(static_cast<int>(Refusal::NotRegular), RefusalCategory());
 }
 
 std::error_code WriteFileAtomically(const std::string& path, std::string_view content) {

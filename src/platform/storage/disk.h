@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,7 +11,14 @@ namespace sb {
 // True for anything of that name, even what cannot be read.
 bool PathExists(const std::string& path);
 
+// The bytes of a regular file of at most `maxBytes`. Anything else is refused without waiting on it or reading it to
+// its end: a pipe, a device, a folder, or a file larger than that. `error` then tells why: it is
+// std::errc::file_too_large for a file too large, and IsNotRegularFile for what is not a file at all.
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes, std::error_code& error);
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes);
+// A regular file of any size.
 std::optional<std::string> ReadWholeFile(const std::string& path);
+bool IsNotRegularFile(std::error_code error);
 
 // Writes a new file of a name of its own beside the target, syncs it and renames it over the target: whenever the
 // process or the machine stops, the target is the old file or the new one, whole.

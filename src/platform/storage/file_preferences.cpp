@@ -19,6 +19,9 @@ namespace {
 
 using Json = nlohmann::json;
 
+// A thousand times what a long-played profile takes. A larger file is not one the game wrote, and is not read.
+constexpr std::size_t kMostBytes = 1 << 20;
+
 bool IsInt(const Json& value) {
     if (value.is_number_unsigned()) return std::in_range<int>(value.get<std::uint64_t>());
     return value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
@@ -70,9 +73,15 @@ FilePreferences::FilePreferences(std::string path) : path_(std::move(path)) {
     // Told to the player, and logged by the first write that fails.
     writeError_ = TryWritingBeside(path_);
     if (!PathExists(path_)) return;
-    original_ = ReadWholeFile(path_);
+    std::error_code error;
+    original_ = ReadWholeFile(path_, kMostBytes, error);
+    if (!original_) {
+        // What was not read is not copied either, but moved out of the way before the first save.
+        KeepOriginal(fmt::format("{} cannot be read ({}), and the game starts afresh.", path_, error.message()));
+        return;
+    }
     std::vector<std::string> odd;
-    std::optional<Values> values = original_ ? ReadValues(*original_, odd) : std::nullopt;
+    std::optional<Values> values = ReadValues(*original_, odd);
     if (!values) {
         KeepOriginal(fmt::format("{} cannot be read, and the game starts afresh.", path_));
         return;

@@ -11,6 +11,9 @@ namespace {
 
 using Json = nlohmann::json;
 
+// Far more than every setting takes; a larger file is not a settings file.
+constexpr std::size_t kMostBytes = 64 << 10;
+
 constexpr std::pair<std::string_view, std::string Settings::*> kTexts[] = {
     {"gameServerHost", &Settings::gameServerHost},
     {"countryLookupUrl", &Settings::countryLookupUrl},
@@ -69,8 +72,9 @@ void Apply(const Entry& entry, Settings& settings) {
 }
 
 Json ReadObject(const std::string& path) {
-    const std::optional<std::string> text = ReadWholeFile(path);
-    if (!text) throw StartupError(fmt::format("{} cannot be read.", path));
+    std::error_code readError;
+    const std::optional<std::string> text = ReadWholeFile(path, kMostBytes, readError);
+    if (!text) throw StartupError(fmt::format("{} cannot be read: {}.", path, readError.message()));
     try {
         Json json = Json::parse(*text);
         if (json.is_object()) return json;

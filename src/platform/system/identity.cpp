@@ -15,9 +15,11 @@ namespace {
 // Not a secret: it only keeps this program's identifier apart from those that others derive from the same id.
 constexpr std::string_view kHashKey = "seabrawl device identifier";
 constexpr std::size_t kIdentifierBytes = 16;
+// A machine's id, or the identifier kept, is one short line.
+constexpr std::size_t kMostFileBytes = 4096;
 
 std::string FirstLineOf(const std::string& path) {
-    const std::string text = ReadWholeFile(path).value_or("");
+    const std::string text = ReadWholeFile(path, kMostFileBytes).value_or("");
     return text.substr(0, text.find('\n'));
 }
 
