@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
@@ -17,6 +19,10 @@ using Json = nlohmann::json;
 
 // Larger creatures swim above smaller ones: one step of depth for so many pixels of width.
 constexpr float kPixelsPerDepth = 8;
+
+// Some twelve times the largest formation of the game. Beyond it the members would crowd the table past what it can
+// draw in a frame, and set out at once by the thousand.
+constexpr std::size_t kMostMembers = 256;
 
 template <class Enum>
 using Names = std::initializer_list<std::pair<std::string_view, Enum>>;
@@ -90,8 +96,13 @@ Template::Builder ReadFormation(const Json& file) {
         FishSpeed speed;
         std::vector<FGCustomEvent> events;
     };
+    const Json& slotList = file.at("slots");
+    if (slotList.size() > kMostMembers) {
+        throw std::length_error(
+            fmt::format("it has {} slots, more than the {} that a table can show", slotList.size(), kMostMembers));
+    }
     std::vector<Slot> slots;
-    for (const Json& slot : file.at("slots")) {
+    for (const Json& slot : slotList) {
         slots.push_back({{FloatOf(slot, "ahead", 0), 0, FloatOf(slot, "right", 0)},
                          FloatOf(slot, "delay", 0),
                          FloatOf(slot, "weave", 0),
