@@ -70,6 +70,7 @@ void Play(bool fullscreen, const std::function<void(Engine&)>& setUp) {
 
     Engine engine(services.With({clock, input, window, audio, system}));
     setUp(engine);
+    if (const std::optional<std::string> fault = engine.resources.UnreadableFont()) throw StartupError(*fault);
     while (!engine.HasQuit()) {
         engine.RunFrame();
         window.WaitForNextFrame();
