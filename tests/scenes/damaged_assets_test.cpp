@@ -188,8 +188,10 @@ const Case kCases[] = {
      Outcome::Plays,
      "sprites.json: page 0 of the atlas table is left out, with its sprites: atlases/table/0@1.png is 1364 × 1166, not "
      "1364 × 1200"},
-    {"FormationOfManyMembers", "Prefabs/FishGroup/sardine_shoal.json", Slots(100'000), "SingleModeBtn", Outcome::Plays,
-     "Prefabs/FishGroup/sardine_shoal.json is left out: it has 100000 slots, more than the 256 that a table can show"},
+    {"FormationOfManyMembers", "Prefabs/FishGroup/sardine_shoal.json", Slots(5'000), "SingleModeBtn", Outcome::Plays,
+     "Prefabs/FishGroup/sardine_shoal.json is left out: it has 5000 slots, more than the 256 that a table can show"},
+    {"FormationTooLargeToRead", "Prefabs/FishGroup/sardine_shoal.json", Slots(100'000), "SingleModeBtn", Outcome::Plays,
+     "Prefabs/FishGroup/sardine_shoal.json is left out: it is larger than 262144 bytes"},
     {"TextOfAnEndlessWidth", "Config/ConfigString.tsv",
      Replace("It's your lucky day! Here is a gift of {0} gold.", "{0:>2000000000}"), "SingleModeBtn", Outcome::Plays,
      "Config/ConfigString.tsv: the English text of 10007 gives way to the Vietnamese: the game fills no "
