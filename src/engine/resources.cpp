@@ -270,11 +270,17 @@ void Resources::ReadSpriteIndex(const Json& index) {
 
     // A picture that is not of the size the index gives would show the wrong part of itself for every frame of an
     // atlas page, and would be stretched, or take far more memory than was meant, as a texture of its own.
+    // Each is baked at both scales, at 1.5 a whole pixel rounded up.
     const auto sizeFault = [this](const std::string& path, Vec2 size) -> std::optional<std::string> {
-        const std::string file = path + "@1.png";
-        const std::optional<Vec2> drawn = PictureSize(files_.ReadStart(file, kPictureHeaderSize));
-        if (!drawn || *drawn == size) return std::nullopt;
-        return fmt::format("{} is {} × {}, not {} × {}", file, drawn->x, drawn->y, size.x, size.y);
+        for (const float scale : {1.0f, 1.5f}) {
+            const std::string file = fmt::format("{}@{}.png", path, scale);
+            const Vec2 wanted = glm::ceil(size * scale);
+            const std::optional<Vec2> drawn = PictureSize(files_.ReadStart(file, kPictureHeaderSize));
+            if (drawn && *drawn != wanted) {
+                return fmt::format("{} is {} × {}, not {} × {}", file, drawn->x, drawn->y, wanted.x, wanted.y);
+            }
+        }
+        return std::nullopt;
     };
 
     std::set<std::string, std::less<>> faultyPages;
