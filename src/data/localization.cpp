@@ -1,5 +1,8 @@
 #include "data/localization.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "data/config_manager.h"
 #include "engine/core/log.h"
 #include "engine/render/font.h"
@@ -36,6 +39,43 @@ std::string BreakLines(std::string_view written) {
     return text;
 }
 
+// Ten times the longest the game has; past it a label would take seconds to lay out.
+constexpr std::size_t kLongestTextBytes = 1024;
+
+// The values of each text that is filled in; every other text takes none.
+template <std::size_t Values>
+constexpr std::pair<int, std::size_t> ValuesOf(FilledText<Values> text) {
+    return {text.id, Values};
+}
+constexpr std::array kFilledTexts{ValuesOf(kPaymentDoneText), ValuesOf(kLuckyGoldText), ValuesOf(kVideoRewardText)};
+
+std::size_t ValuesOf(int id) {
+    const auto* filled = std::ranges::find(kFilledTexts, id, &std::pair<int, std::size_t>::first);
+    return filled == kFilledTexts.end() ? 0 : filled->second;
+}
+
+// The number of a place that is filled, "{0}" to "{9}", or nothing.
+std::optional<std::size_t> PlaceNumber(std::string_view text) {
+    if (text.size() != 3 || text[0] != '{' || text[2] != '}' || text[1] < '0' || text[1] > '9') return std::nullopt;
+    return static_cast<std::size_t>(text[1] - '0');
+}
+
+// Why a text of the string table cannot be shown as it stands, or nothing. A brace opens one of the places that its
+// callers fill, so that no text can have them lay out endless padding or look for a value that is not there.
+std::optional<std::string> FaultOf(std::string_view text, std::size_t values) {
+    if (text.size() > kLongestTextBytes)
+        return fmt::format("it is {} bytes long, more than {}", text.size(), kLongestTextBytes);
+    for (std::size_t at = text.find_first_of("{}"); at != std::string_view::npos; at = text.find_first_of("{}", at)) {
+        const std::size_t end = text[at] == '{' ? text.find('}', at) : at;
+        const std::string_view place = text.substr(at, end == std::string_view::npos ? 1 : end - at + 1);
+        if (const std::optional<std::size_t> number = PlaceNumber(place); !number || *number >= values) {
+            return fmt::format("the game fills no \"{}\" in it", place);
+        }
+        at += place.size();
+    }
+    return std::nullopt;
+}
+
 std::span<const ConfigFontItem> FontRows() {
     if (!ConfigManager::configFont) return {};
     return ConfigManager::configFont->Records();
@@ -59,6 +99,20 @@ void ShowText(const KyUILabelStringID& source, const KyLocalization& localizatio
 std::string Text(int id) {
     const KyLocalization* localization = KyLocalization::Instance();
     return localization ? localization->GetString(id) : kNotLoaded;
+}
+
+std::string FillText(std::string_view text, std::span<const std::string> values) {
+    std::string filled;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::optional<std::size_t> number = PlaceNumber(text.substr(at, 3));
+        if (number && *number < values.size()) {
+            filled += values[*number];
+            at += 3;
+        } else {
+            filled += text[at++];
+        }
+    }
+    return filled;
 }
 
 KyLocalization::KyLocalization() = default;
@@ -94,13 +148,43 @@ void KyLocalization::LoadDataString() {
     } catch (const std::exception& error) {
         Log::Error("Load Config [{}] Error = {}", configString_->GetName(), error.what());
     }
+    if (configString_->IsLoaded()) ReplaceFaultyTexts();
+}
+
+void KyLocalization::ReplaceFaultyTexts() {
+    constexpr std::array<std::string_view, 2> kLanguages{"English", "Vietnamese"};
+    for (const ConfigStringItem& row : configString_->Records()) {
+        const std::size_t values = ValuesOf(row.id);
+        const std::array texts{&row.en, &row.vn};
+        const std::array faults{FaultOf(row.en, values), FaultOf(row.vn, values)};
+        if (!faults[0] && !faults[1]) continue;
+        std::array<std::string, 2>& replaced = replacedTexts_[&row];
+        for (std::size_t lang = 0; lang < texts.size(); ++lang) {
+            const std::size_t other = 1 - lang;
+            if (!faults[lang]) {
+                replaced[lang] = *texts[lang];
+            } else if (!faults[other]) {
+                replaced[lang] = *texts[other];
+                Log::Error("Config/ConfigString.tsv: the {} text of {} gives way to the {}: {}", kLanguages[lang],
+                           row.id, kLanguages[other], *faults[lang]);
+            } else {
+                replaced[lang] = fmt::format("({})", row.id);
+                Log::Error("Config/ConfigString.tsv: the {} text of {} gives way to its id: {}", kLanguages[lang],
+                           row.id, *faults[lang]);
+            }
+        }
+    }
 }
 
 std::string KyLocalization::GetString(int id) const {
     if (!configString_ || !configString_->IsLoaded()) return kNotLoaded;
     const ConfigStringItem* item = configString_->IsEmpty() ? nullptr : configString_->GetStringItem(id);
     if (!item) return fmt::format("({})", id);
-    return BreakLines(vietnameseFlag.IsSet() ? item->vn : item->en);
+    const bool isVietnamese = vietnameseFlag.IsSet();
+    if (const auto replaced = replacedTexts_.find(item); replaced != replacedTexts_.end()) {
+        return BreakLines(replaced->second[isVietnamese ? 1 : 0]);
+    }
+    return BreakLines(isVietnamese ? item->vn : item->en);
 }
 
 void KyLocalization::LoadFonts() {

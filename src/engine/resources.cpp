@@ -203,6 +203,17 @@ std::vector<Font*> Resources::Fonts() const {
     return fonts;
 }
 
+std::optional<std::string> Resources::UnreadableFont() const {
+    for (const auto& [path, font] : fonts_) {
+        if (font->CanDraw()) continue;
+        std::string files;
+        for (const std::string& file : font->Files()) files += (files.empty() ? "" : " and ") + file;
+        return fmt::format("No text can be drawn: {} {} missing or damaged. Installing the game again mends {}.", files,
+                           font->Files().size() == 1 ? "is" : "are", font->Files().size() == 1 ? "it" : "them");
+    }
+    return std::nullopt;
+}
+
 const SpriteSheet* Resources::LoadSprite(std::string_view name) {
     ReadSpriteIndex();
     const SpriteSheet* sheet = Lookup(sprites_, name);
@@ -270,22 +281,31 @@ void Resources::ReadSpriteIndex(const Json& index) {
         Log::Error("sprites.json: the {} {} is left out: {}", what, name, error.what());
     };
 
-    // An atlas comes in pages, each a texture of its own. One that is not of the size the index gives would show the
-    // wrong part of itself for every frame.
+    // A picture that is not of the size the index gives would show the wrong part of itself for every frame of an
+    // atlas page, and would be stretched, or take far more memory than was meant, as a texture of its own.
+    // Each is baked at both scales, at 1.5 a whole pixel rounded up.
+    const auto sizeFault = [this](const std::string& path, Vec2 size) -> std::optional<std::string> {
+        for (const float scale : {1.0f, 1.5f}) {
+            const std::string file = fmt::format("{}@{}.png", path, scale);
+            const Vec2 wanted = glm::ceil(size * scale);
+            const std::optional<Vec2> drawn = PictureSize(files_.ReadStart(file, kPictureHeaderSize));
+            if (drawn && *drawn != wanted) {
+                return fmt::format("{} is {} × {}, not {} × {}", file, drawn->x, drawn->y, wanted.x, wanted.y);
+            }
+        }
+        return std::nullopt;
+    };
+
     std::set<std::string, std::less<>> faultyPages;
     for (const auto& [name, pages] : index.at("atlases").items()) {
         for (std::size_t page = 0; page < pages.size(); ++page) {
             const std::string path = PagePath(name, page);
             try {
                 const Vec2 size = Pair(pages.at(page));
-                const std::string file = path + "@1.png";
-                const std::optional<Vec2> drawn = PictureSize(files_.ReadStart(file, kPictureHeaderSize));
-                if (drawn && *drawn != size) {
+                if (const std::optional<std::string> fault = sizeFault(path, size)) {
                     faultyPages.insert(path);
-                    Log::Error(
-                        "sprites.json: page {} of the atlas {} is left out, with its sprites: {} is {} × {}, not "
-                        "{} × {}",
-                        page, name, file, drawn->x, drawn->y, size.x, size.y);
+                    Log::Error("sprites.json: page {} of the atlas {} is left out, with its sprites: {}", page, name,
+                               *fault);
                     continue;
                 }
                 addTexture(path, size);
@@ -297,10 +317,12 @@ void Resources::ReadSpriteIndex(const Json& index) {
     }
     for (const auto& [name, entry] : index.at("textures").items()) {
         try {
+            const std::string path = "textures/" + name;
             const Vec2 size = Pair(entry.at("size"));
+            if (const std::optional<std::string> fault = sizeFault(path, size)) throw std::out_of_range(*fault);
             const bool repeats = entry.value("repeat", false);
             const bool opaque = entry.value("opaque", false);
-            Texture& texture = addTexture("textures/" + name, size);
+            Texture& texture = addTexture(path, size);
             texture.repeats = repeats;
             texture.opaque = opaque;
             sprites_[name] = std::make_unique<SpriteSheet>(WholeTexture(name, texture));

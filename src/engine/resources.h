@@ -49,6 +49,8 @@ public:
     Font& RegisterFont(std::string path, std::vector<std::string> files);
     Font* LoadFont(std::string_view path);
     std::vector<Font*> Fonts() const;
+    // What keeps the game from drawing any text: a font none of whose files can be read. Nothing when all can be.
+    std::optional<std::string> UnreadableFont() const;
 
     const SpriteSheet* LoadSprite(std::string_view name);
     // A picture outside the atlases, such as a sea. LoadSprite finds these too.

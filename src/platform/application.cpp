@@ -78,6 +78,7 @@ void Play(bool fullscreen, const std::function<void(Engine&)>& setUp) {
                                        *fault, services.files.Locate("sprites.json")));
     }
     setUp(engine);
+    if (const std::optional<std::string> fault = engine.resources.UnreadableFont()) throw StartupError(*fault);
     while (!engine.HasQuit()) {
         engine.RunFrame();
         window.WaitForNextFrame();

@@ -54,6 +54,29 @@ TEST_F(LocalizationTest, ABrokenTableIsLoggedAndEveryTextSaysSo) {
     EXPECT_EQ(Text(1), "@error: config not loaded@");
 }
 
+// A text is filled in by the game's own code, never read as a format: a place that its callers do not fill, or a brace
+// in any other form, has the row's other language shown in its stead, or its id where both are faulty.
+TEST_F(LocalizationTest, TextsWithPlacesThatTheGameDoesNotFillGiveWay) {
+    devices.files.overrides["Config/ConfigString.tsv"] =
+        "header\n10005\tpaid\t{0} and {1}\t{1} và {0}\t\t\n10007\tlucky\t{0:>50000000}\tTặng {0} xu\t\t\n"
+        "10017\treward\t{1} gold\t}{0}\t\t\n1\tplain\tLevel {0}\tCấp\t\t\n";
+    AddLocalization();
+    EXPECT_EQ(Text(kPaymentDoneText, 3, 40), "3 and 40");
+    EXPECT_EQ(Text(kLuckyGoldText, 7), "Tặng 7 xu");
+    EXPECT_EQ(Text(kVideoRewardText, 7), "(10017)");
+    EXPECT_EQ(Text(1), "Cấp");
+    isVietnamese = true;
+    EXPECT_EQ(Text(kPaymentDoneText, 3, 40), "40 và 3");
+    EXPECT_EQ(Text(kVideoRewardText, 7), "(10017)");
+    EXPECT_EQ(Logged("gives way"), 4);
+    EXPECT_EQ(Logged("the Vietnamese text of 10017 gives way to its id: the game fills no \"}\" in it"), 1);
+    EXPECT_EQ(Logged("the English text of 1 gives way to the Vietnamese: the game fills no \"{0}\" in it"), 1);
+
+    // What was not checked is still only filled, never formatted.
+    const std::array<std::string, 1> value{"7"};
+    EXPECT_EQ(FillText("{0}{1}{0:>9}{", value), "7{1}{0:>9}{");
+}
+
 TEST_F(LocalizationTest, LabelsTakeTheirTextWhenEnabledAndWhenTheLocaleIsSet) {
     Label& early = AddLabel(1);
     KyLocalization& localization = AddLocalization();

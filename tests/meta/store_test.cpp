@@ -17,7 +17,6 @@ namespace sb {
 namespace {
 
 constexpr int kFirstPack = 2000 + 200;
-constexpr int kPaidText = 10005;
 
 class StoreTest : public test::GameTest {
 protected:
@@ -130,7 +129,7 @@ TEST_F(StoreTest, AConfirmedPaymentOutlivesAKillAndIsPaidOnceAtTheNextStart) {
     int paid = 0;
     for (const auto& [what, confirm, gold, bonus] : cases) {
         // In the language of the moment: a card is sold in Vietnam, and the game starts again in Vietnamese.
-        const auto paymentMessage = [&] { return Text(kPaidText, gold, bonus); };
+        const auto paymentMessage = [&] { return Text(kPaymentDoneText, gold, bonus); };
         confirm();
         EXPECT_EQ(Message(), paymentMessage()) << what;
         RebootAfterKill();
@@ -157,7 +156,7 @@ TEST_F(StoreTest, OwedPaymentsThatCannotBeReadAreLeftOutAndTheRestArePaid) {
         {"id": 4, "kind": 5, "gold": 300, "bonus": 30, "dayoff": 1e300}, {"id": 5, "gold": -9, "bonus": 1e3}])");
     Profile().ForceSave();
     RebootAfterKill();
-    EXPECT_EQ(Message(), Text(kPaidText, 300, 30));
+    EXPECT_EQ(Message(), Text(kPaymentDoneText, 300, 30));
     Answer();
     Wait(1);
     EXPECT_EQ(Message(), "");

@@ -72,6 +72,17 @@ TEST_F(Program, FindsItsAssetsWhenInstalledAndSaysWhenThereAreNone) {
     EXPECT_EQ(installed.status, 0) << installed.errors;
 }
 
+TEST_F(Program, SaysSoWhenNoFontCanBeRead) {
+    Run("mkdir -p bin share/seabrawl/fonts && cp \"$(command -v seabrawl)\" bin && "
+        "for file in '" SEABRAWL_BAKED_ASSETS
+        "'/*; do [ \"${file##*/}\" = fonts ] || ln -s \"$file\" share/seabrawl; done && "
+        "touch share/seabrawl/fonts/Lato-Black.ttf share/seabrawl/fonts/Lato-Bold.ttf "
+        "share/seabrawl/fonts/wqy-microhei.ttc");
+    const test::Outcome empty = Run("timeout 60 bin/seabrawl");
+    EXPECT_EQ(empty.status, 1);
+    EXPECT_THAT(empty.errors, HasSubstr("No text can be drawn: fonts/Lato-Black.ttf and fonts/wqy-microhei.ttc"));
+}
+
 TEST_F(Program, SaysWhyItCannotRun) {
     const auto expectRefusal = [&](const std::string& command, int status, const std::string& reason) {
         const test::Outcome outcome = Run("timeout 60 env " + command);

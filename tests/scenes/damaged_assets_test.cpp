@@ -65,6 +65,30 @@ Damage Cell(std::string column, std::string value, int row = 0) {
     };
 }
 
+// Gives the formation so many copies of its first slot.
+Damage Slots(std::size_t count) {
+    return [count](const std::string& content) {
+        Json formation = Json::parse(content);
+        formation["slots"] = Json(count, formation.at("slots").at(0));
+        return formation.dump();
+    };
+}
+
+// Makes a PNG file's header give another width and height.
+Damage PictureSize(std::uint32_t width, std::uint32_t height) {
+    return [=](std::string content) {
+        for (int byte = 0; byte < 4; ++byte) {
+            content.at(16 + byte) = static_cast<char>(width >> (24 - 8 * byte));
+            content.at(20 + byte) = static_cast<char>(height >> (24 - 8 * byte));
+        }
+        return content;
+    };
+}
+
+std::string Empty(const std::string&) {
+    return {};
+}
+
 // A font of bitmaps alone, which the font library reads but cannot scale.
 constexpr char kBitmapFont[] = R"(STARTFONT 2.1
 FONT -misc-tiny-medium-r-normal--8-80-75-75-c-80-iso10646-1
@@ -122,6 +146,8 @@ struct Case {
     Outcome outcome;
     // The line that the log holds once.
     const char* logged;
+    // Files that take the same damage.
+    std::vector<const char*> alsoDamaged = {};
 };
 
 void PrintTo(const Case& damage, std::ostream* out) {
@@ -235,6 +261,36 @@ const Case kCases[] = {
     {"SpriteIndexOfNoSprites", "sprites.json", Patch(R"([{"op": "replace", "path": "/sprites", "value": {}},
                {"op": "replace", "path": "/textures", "value": {}}])"),
      "", Outcome::CannotStart, "sprites.json names no picture"},
+    {"FormationOfManyMembers", "Prefabs/FishGroup/sardine_shoal.json", Slots(5'000), "SingleModeBtn", Outcome::Plays,
+     "Prefabs/FishGroup/sardine_shoal.json is left out: it has 5000 slots, more than the 256 that a table can show"},
+    {"FormationTooLargeToRead", "Prefabs/FishGroup/sardine_shoal.json", Slots(100'000), "SingleModeBtn", Outcome::Plays,
+     "Prefabs/FishGroup/sardine_shoal.json is left out: it is larger than 262144 bytes"},
+    {"TextOfAnEndlessWidth", "Config/ConfigString.tsv",
+     Replace("It's your lucky day! Here is a gift of {0} gold.", "{0:>2000000000}"), "SingleModeBtn", Outcome::Plays,
+     "Config/ConfigString.tsv: the English text of 10007 gives way to the Vietnamese: the game fills no "
+     "\"{0:>2000000000}\" in it"},
+    {"TextOfAValueNotGiven", "Config/ConfigString.tsv", Replace("You have received {0} gold.", "{5}"), "SingleModeBtn",
+     Outcome::Plays,
+     "Config/ConfigString.tsv: the English text of 10017 gives way to the Vietnamese: the game fills no \"{5}\" in it"},
+    {"TextsOfAnOpenBrace", "Config/ConfigString.tsv",
+     Replace("{0} gold.\tCảm ơn bạn đã xem! Bạn nhận được {0} xu.", "{ gold.\t{ xu."), "SingleModeBtn", Outcome::Plays,
+     "Config/ConfigString.tsv: the Vietnamese text of 10017 gives way to its id: the game fills no \"{\" in it"},
+    {"TextOfAMegabyte", "Config/ConfigString.tsv", Replace("\tSingle Play\t", '\t' + std::string(1 << 20, 'W') + '\t'),
+     "SingleModeBtn", Outcome::Plays,
+     "Config/ConfigString.tsv: the English text of 20000 gives way to the Vietnamese: it is 1048576 bytes long, more "
+     "than 1024"},
+    {"TextureOfAnotherSize", "textures/sea_single@1.png", PictureSize(4096, 4096), "SingleModeBtn", Outcome::Plays,
+     "sprites.json: the texture sea_single is left out: textures/sea_single@1.png is 4096 × 4096, not 1280 × 720"},
+    {"LargerTextureOfAnotherSize", "textures/sea_single@1.5.png", PictureSize(4096, 4096), "SingleModeBtn",
+     Outcome::Plays,
+     "sprites.json: the texture sea_single is left out: textures/sea_single@1.5.png is 4096 × 4096, not 1920 × 1080"},
+    {"EveryFontFileEmpty",
+     "fonts/Lato-Black.ttf",
+     Empty,
+     "SingleModeBtn",
+     Outcome::CannotStart,
+     "Missing asset: fonts/Lato-Black.ttf",
+     {"fonts/Lato-Bold.ttf", "fonts/wqy-microhei.ttc"}},
 };
 
 class DamagedAssets : public test::GameTest, public testing::WithParamInterface<Case> {
@@ -244,9 +300,13 @@ protected:
         fs::copy(SEABRAWL_BAKED_ASSETS, copy_.Path(),
                  fs::copy_options::recursive | fs::copy_options::create_hard_links);
         const Case& damage = GetParam();
-        const std::string content = copy_.Read(damage.file);
-        fs::remove(copy_.File(damage.file));
-        copy_.Write(damage.file, damage.damage(content));
+        std::vector<const char*> files = damage.alsoDamaged;
+        files.push_back(damage.file);
+        for (const char* file : files) {
+            const std::string content = copy_.Read(file);
+            fs::remove(copy_.File(file));
+            copy_.Write(file, damage.damage(content));
+        }
         devices.files.root = copy_.Path();
         ForgetTables();
     }
@@ -276,11 +336,20 @@ private:
 
 TEST_P(DamagedAssets, AreNamedInTheLogAndLeftOutAndPlayGoesOn) {
     const Case& damage = GetParam();
+    // As the game checks them: the index of pictures before it starts, the fonts once it has.
     if (damage.outcome == Outcome::CannotStart) {
-        EXPECT_EQ(engine->resources.SpriteIndexFault(), damage.logged);
-        return;
+        if (const std::optional<std::string> fault = engine->resources.SpriteIndexFault()) {
+            EXPECT_EQ(*fault, damage.logged);
+            return;
+        }
     }
     Boot();
+    if (damage.outcome == Outcome::CannotStart) {
+        EXPECT_THAT(engine->resources.UnreadableFont(), testing::Optional(testing::HasSubstr(damage.file)));
+        EXPECT_EQ(Logged(damage.logged), 1) << damage.logged;
+        return;
+    }
+    EXPECT_EQ(engine->resources.UnreadableFont(), std::nullopt);
     Click(damage.modeButton);
     WaitForTransition();
     if (damage.outcome == Outcome::Plays) {

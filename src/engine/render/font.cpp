@@ -65,6 +65,13 @@ Font::Face* Font::Open(std::size_t file) {
     return faces_[file]->face ? faces_[file].get() : nullptr;
 }
 
+bool Font::CanDraw() {
+    for (std::size_t file = 0; file < files_.size(); ++file) {
+        if (Open(file)) return true;
+    }
+    return false;
+}
+
 const Font::Letter& Font::Find(char32_t code) {
     const auto [known, isNew] = letters_.try_emplace(code);
     Letter& letter = known->second;

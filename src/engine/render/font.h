@@ -31,6 +31,9 @@ public:
     ~Font();
 
     const std::string& Name() const { return name_; }
+    const std::vector<std::string>& Files() const { return files_; }
+    // Whether any of its files is a font that letters can be drawn from. Opens them in turn up to the first that is.
+    bool CanDraw();
     void SetReplacement(Font* replacement) { replacement_ = replacement == this ? nullptr : replacement; }
     // The font that labels really draw with.
     Font& Resolved() { return replacement_ ? *replacement_ : *this; }

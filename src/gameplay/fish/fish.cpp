@@ -85,19 +85,21 @@ void KyFish::Setup(const ConfigFishRecord& record, KyFishSeason* spawnedBy, KyRo
 
 void KyFish::SetupInGroup(const ConfigFishRecord& record, KyFishSeason* spawnedBy, KyRoute* path, int fishGroupID,
                           const FGCustomInfo* fishGroupInfo, int index) {
-    Setup(record, spawnedBy, path);
-    if (!fishGroupInfo) return;
-    const std::vector<FGCustomNode*> nodes = fishGroupInfo->GetNodes();
-    if (index < 0 || std::cmp_greater_equal(index, nodes.size())) return;
+    const std::vector<FGCustomNode*> nodes = fishGroupInfo ? fishGroupInfo->GetNodes() : std::vector<FGCustomNode*>();
+    if (index < 0 || std::cmp_greater_equal(index, nodes.size())) return Setup(record, spawnedBy, path);
+    SetupInGroup(record, spawnedBy, path, fishGroupID, *fishGroupInfo, *nodes[index]);
+}
 
-    const FGCustomNode& node = *nodes[index];
+void KyFish::SetupInGroup(const ConfigFishRecord& record, KyFishSeason* spawnedBy, KyRoute* path, int fishGroupID,
+                          const FGCustomInfo& fishGroupInfo, const FGCustomNode& node) {
+    Setup(record, spawnedBy, path);
     groupID = fishGroupID;
-    saveSpeed = GetSpeed(node.fishSpeed == FishSpeed::PARENT ? fishGroupInfo->baseSpeed : node.fishSpeed);
+    saveSpeed = GetSpeed(node.fishSpeed == FishSpeed::PARENT ? fishGroupInfo.baseSpeed : node.fishSpeed);
     desSpeedDelay = internalSpeed = saveSpeed;
     posLocal = node.GetPosition();
     loopSin = node.loopSin;
     heightSin = node.heightSin;
-    listEvent = fishGroupInfo->customEvent;
+    listEvent = fishGroupInfo.customEvent;
     listEvent.insert(listEvent.end(), node.customEvent.begin(), node.customEvent.end());
 }
 

@@ -35,6 +35,9 @@ public:
     // As member `index` of a formation; without such a member it swims alone.
     void SetupInGroup(const ConfigFishRecord& record, KyFishSeason* spawnedBy, KyRoute* path, int fishGroupID,
                       const FGCustomInfo* fishGroupInfo, int index);
+    // The same for the member of that slot.
+    void SetupInGroup(const ConfigFishRecord& record, KyFishSeason* spawnedBy, KyRoute* path, int fishGroupID,
+                      const FGCustomInfo& fishGroupInfo, const FGCustomNode& node);
 
     // Flashes for `flickTime`.
     void OnBulletHit();

@@ -111,30 +111,36 @@ void KyFishSeason::SpawnFish(const KyFishData& fishData, KyRoute* route) {
 
 void KyFishSeason::SpawnFishGroup(const KyFishData& fishData, KyRoute* route) {
     const Ref<GameObject> formation = KyFishGroupManager::Instance().SpawnFishGroup(fishData.fishGroupID);
-    if (!formation) return;
-
-    float lastAppearance = 0;
-    if (auto* info = formation->Get<FGCustomInfo>(); info && info->fgType != FGType::GROUP_LOOP) {
-        for (int index = 0; const FGCustomNode* node : info->GetNodes()) {
-            StartRoutine(
-                SpawnFishInGroup(fishData.fishGroupID, info, fishData.fishID, route, index++, node->timeAppear));
-            lastAppearance = std::max(lastAppearance, node->timeAppear);
-        }
-    }
-    // Begun after the members' routines, this one also wakes after them.
-    After(lastAppearance, [formation] { KyFishGroupManager::Instance().CollectFishGroup(*formation); });
+    if (formation) StartRoutine(SpawnFishInGroup(fishData.fishGroupID, formation, fishData.fishID, route));
 }
 
-Routine KyFishSeason::SpawnFishInGroup(int groupID, Ref<FGCustomInfo> info, int fishID, Ref<KyRoute> route, int index,
-                                       float timeAppear) {
-    if (!info) co_return;
-    const double dueAt = tickDueAt_ + timeAppear;
-    co_await Seconds(timeAppear);
-    // A finished season's routes go in the next frame, and would leave this member stranded.
-    if (finished) co_return;
-    Launch(fishID, route, dueAt, [&](KyFish& fish, const ConfigFishRecord& kind) {
-        fish.SetupInGroup(kind, this, route, groupID, info, index);
-    });
+Routine KyFishSeason::SpawnFishInGroup(int groupID, Ref<GameObject> formation, int fishID, Ref<KyRoute> route) {
+    struct Member {
+        float timeAppear;
+        Ref<FGCustomNode> node;
+    };
+    const Ref<FGCustomInfo> info = formation->Get<FGCustomInfo>();
+    std::vector<Member> members;
+    if (info && info->fgType != FGType::GROUP_LOOP) {
+        for (FGCustomNode* node : info->GetNodes()) members.push_back({node->timeAppear, node});
+    }
+    // Members due at once set out in the order of their slots.
+    std::ranges::stable_sort(members, {}, &Member::timeAppear);
+
+    const double startedAt = tickDueAt_;
+    float waited = 0;
+    for (bool first = true; const Member& member : members) {
+        if (std::exchange(first, false) || member.timeAppear > waited) {
+            co_await Seconds(member.timeAppear - waited);
+            waited = member.timeAppear;
+        }
+        // A finished season's routes go in the next frame, and would leave this member stranded.
+        if (finished || !info || !member.node) break;
+        Launch(fishID, route, startedAt + member.timeAppear, [&](KyFish& fish, const ConfigFishRecord& kind) {
+            fish.SetupInGroup(kind, this, route, groupID, *info, *member.node);
+        });
+    }
+    if (formation) KyFishGroupManager::Instance().CollectFishGroup(*formation);
 }
 
 }  // namespace sb

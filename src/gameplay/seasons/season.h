@@ -29,8 +29,8 @@ public:
     void SpawnFisheRoutes(std::span<const int> routeIDs);
     void SpawnFish(const KyFishData& fishData, KyRoute* route);
     void SpawnFishGroup(const KyFishData& fishData, KyRoute* route);
-    Routine SpawnFishInGroup(int groupID, Ref<FGCustomInfo> info, int fishID, Ref<KyRoute> route, int index,
-                             float timeAppear);
+    // Its members in the order of their delays, one routine for them all, and then the formation back to its pool.
+    Routine SpawnFishInGroup(int groupID, Ref<GameObject> formation, int fishID, Ref<KyRoute> route);
 
     Ref<KyFishSeasonManager> manager;
     ConfigSeasonRecord config;

@@ -1,7 +1,5 @@
 #include "meta/free_gold/gift_dialogs.h"
 
-#include <fmt/format.h>
-
 #include "data/localization.h"
 #include "engine/core/time.h"
 #include "engine/ui/label.h"
@@ -19,8 +17,6 @@ namespace {
 
 using namespace KyGameConstant;
 
-constexpr int kLuckyGoldText = 10007;
-
 // As the profile's LastTimeShowRating.
 constexpr std::int64_t kNeverAskAgain = -1;
 constexpr int kMaxRefusals = 3;
@@ -28,7 +24,7 @@ constexpr int kMaxRefusals = 3;
 }  // namespace
 
 void UILuckyGold::OnBeginShow(const std::any& /*parameter*/) {
-    content->SetText(fmt::format(fmt::runtime(Text(kLuckyGoldText)), KyDefines::LUCKY_GOLD));
+    content->SetText(Text(kLuckyGoldText, KyDefines::LUCKY_GOLD));
 }
 
 void UILuckyGold::OnClick(GameObject& clicked) {

@@ -22,9 +22,7 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr int kPaymentCaption = 10004;
-constexpr int kPaidText = 10005;
 constexpr int kRewardCaption = 10016;
-constexpr int kRewardText = 10017;
 
 // One confirmed payment, as the profile keeps it until it is paid.
 struct Owed {
@@ -116,8 +114,8 @@ void ShowOwed(const Owed& payment, std::function<void()> onAnswer) {
     };
     // The profile owns the answer, as it outlasts every scene.
     GUIMessageDialog::Show({.callback = {KyPlayerProfile::Instance(), answer},
-                            .message = isVideo ? Text(kRewardText, payment.credit.gold)
-                                               : Text(kPaidText, payment.credit.gold, payment.credit.bonus),
+                            .message = isVideo ? Text(kVideoRewardText, payment.credit.gold)
+                                               : Text(kPaymentDoneText, payment.credit.gold, payment.credit.bonus),
                             .caption = Text(isVideo ? kRewardCaption : kPaymentCaption),
                             .onDropped = [id = payment.id] { Settle(id); }});
 }

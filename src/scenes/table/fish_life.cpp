@@ -1,8 +1,11 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_number.h"
 #include "engine/core/log.h"
+#include "engine/engine.h"
 #include "engine/render/animated_sprite.h"
 #include "engine/resources.h"
 #include "gameplay/fish/fish_manager.h"
@@ -17,6 +20,14 @@ using Json = nlohmann::json;
 
 // Larger creatures swim above smaller ones: one step of depth for so many pixels of width.
 constexpr float kPixelsPerDepth = 8;
+
+// Some twelve times the largest formation of the game. Beyond it the members would crowd the table past what it can
+// draw in a frame, and set out at once by the thousand.
+constexpr std::size_t kMostMembers = 256;
+
+// Room for a formation of the most members, each with a few events; the game's files are a hundredth of it. A table
+// reads them all as it opens, and a larger one would stall that frame in the reading alone.
+constexpr std::size_t kLargestFile = 256 * 1024;
 
 template <class Enum>
 using Names = std::initializer_list<std::pair<std::string_view, Enum>>;
@@ -90,8 +101,13 @@ Template::Builder ReadFormation(const Json& file) {
         FishSpeed speed;
         std::vector<FGCustomEvent> events;
     };
+    const Json& slotList = file.at("slots");
+    if (slotList.size() > kMostMembers) {
+        throw std::length_error(
+            fmt::format("it has {} slots, more than the {} that a table can show", slotList.size(), kMostMembers));
+    }
     std::vector<Slot> slots;
-    for (const Json& slot : file.at("slots")) {
+    for (const Json& slot : slotList) {
         slots.push_back({{FloatOf(slot, "ahead", 0), 0, FloatOf(slot, "right", 0)},
                          FloatOf(slot, "delay", 0),
                          FloatOf(slot, "weave", 0),
@@ -123,7 +139,13 @@ Template::Builder ReadFormation(const Json& file) {
 // A file is read and checked once, when its template is first asked for; a faulty one gives no template.
 void RegisterFolder(Resources& resources, const std::string& folder, Template::Builder (*read)(const Json&)) {
     resources.RegisterTemplateFolder(folder, [&resources, folder, read](const std::string& name) -> Template::Builder {
-        const std::optional<Json> file = resources.LoadJson(folder + name);
+        const std::string path = folder + name;
+        if (const auto start = Engine::Get().devices.files.ReadStart(path + ".json", kLargestFile + 1);
+            start && start->size() > kLargestFile) {
+            Log::Error("{}.json is left out: it is larger than {} bytes", path, kLargestFile);
+            return nullptr;
+        }
+        const std::optional<Json> file = resources.LoadJson(path);
         try {
             return file ? read(*file) : nullptr;
         } catch (const std::exception& error) {

@@ -165,6 +165,40 @@ TEST_F(SeasonRules, AMemberWhoseSpeedIsNoNumberLeaves) {
     EXPECT_LT(season.elapsedTime, 0) << "the season has not ended";
 }
 
+// The members of a formation set out by their delays, those due together in the order of their slots. One of more slots
+// than a table can show is left out whole, rather than stall the frame it comes in.
+TEST_F(SeasonRules, MembersSetOutByTheirDelaysAndAFormationTooLargeToShowIsLeftOut) {
+    expectsMissingAssets = true;
+    const auto slots = [](int count) {
+        std::string list = "{}";
+        for (int slot = 1; slot < count; ++slot) list += ", {}";
+        return fmt::format(R"({{"slots": [{}]}})", list);
+    };
+    Write("Prefabs/FishGroup/straggler.json",
+          R"({"slots": [{"delay": 0.85, "right": 1}, {"right": 2}, {"delay": 0.55, "right": 3}, {"right": 4}]})");
+    Write("Prefabs/FishGroup/faulty.json", slots(256));
+    Write("Prefabs/FishGroup/loop.json", slots(257));
+    Write("Config/ConfigFishGroup.tsv", "-\n1\tstraggler\t1\n2\tloop\t1\n3\tfaulty\t1\n");
+    PlayDesign("0\t2;3;4\n");
+    std::vector<std::vector<float>> setOut;
+    for (int step = 0; step < 4; ++step) {
+        Wait(0.3);
+        std::vector<std::pair<int, float>> members;
+        for (const KyFish& fish : Alive()) {
+            if (fish.posLocal.x != 0) members.emplace_back(fish.fishIdentify, fish.posLocal.x);
+        }
+        std::ranges::sort(members);
+        setOut.emplace_back();
+        for (const auto& [identity, right] : members) setOut.back().push_back(right);
+    }
+    EXPECT_THAT(setOut,
+                ElementsAre(ElementsAre(2, 4), ElementsAre(2, 4), ElementsAre(2, 4, 3), ElementsAre(2, 4, 3, 1)));
+    EXPECT_EQ(Alive().Count(), 4 + 256);
+    EXPECT_EQ(
+        Logged("Prefabs/FishGroup/loop.json is left out: it has 257 slots, more than the 256 that a table can show"),
+        1);
+}
+
 TEST_F(SeasonRules, ALoopFormationSpawnsNothing) {
     PlayDesign("0\t3\n");
     Wait(1);
