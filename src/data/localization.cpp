@@ -47,7 +47,9 @@ template <std::size_t Values>
 constexpr std::pair<int, std::size_t> ValuesOf(FilledText<Values> text) {
     return {text.id, Values};
 }
-constexpr std::array kFilledTexts{ValuesOf(kPaymentDoneText), ValuesOf(kLuckyGoldText), ValuesOf(kVideoRewardText)};
+constexpr std::array kFilledTexts{ValuesOf(kPaymentDoneText), ValuesOf(kLuckyGoldText),
+                                  ValuesOf(kVideoRewardText), ValuesOf(kUnsavedProgressText),
+                                  ValuesOf(kNameTakenText),   ValuesOf(kNameOfNoticesText)};
 
 std::size_t ValuesOf(int id) {
     const auto* filled = std::ranges::find(kFilledTexts, id, &std::pair<int, std::size_t>::first);

@@ -33,6 +33,9 @@ struct FilledText {
 inline constexpr FilledText<2> kPaymentDoneText = 10005;
 inline constexpr FilledText<1> kLuckyGoldText = 10007;
 inline constexpr FilledText<1> kVideoRewardText = 10017;
+inline constexpr FilledText<1> kUnsavedProgressText = 2011;
+inline constexpr FilledText<2> kNameTakenText = 25040;
+inline constexpr FilledText<2> kNameOfNoticesText = 25041;
 
 // The text of that id in the player's language.
 std::string Text(int id);

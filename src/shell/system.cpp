@@ -39,7 +39,6 @@ constexpr int kMostVietnamOffset = 26'400;
 constexpr int kOfflineCaption = 10006;
 constexpr int kLuckyGoldOfflineText = 10008;
 constexpr int kNoticeCaption = 2009;
-constexpr int kUnsavedProgressText = 2011;
 
 // That hour today if it is still to come, else tomorrow.
 DateTime NextAtHour(int hour) {

@@ -19,8 +19,6 @@ constexpr int kRoomPlayers = 2;
 constexpr int kDefaultNameCount = 1000;
 constexpr int kPortInUseText = 25020;
 constexpr int kMatchCaption = 25021;
-constexpr int kNameTakenText = 25040;
-constexpr int kNameOfNoticesText = 25041;
 constexpr int kOkText = 2001;
 
 KyLobbyGame& Lobby() {
@@ -133,7 +131,7 @@ void UIJoinRoom::Inform(std::string message) {
 }
 
 void UIJoinRoom::OnRenamed(const std::string& asked, const std::string& shown) {
-    const int why = RoomNames::IsNotices(asked) ? kNameOfNoticesText : kNameTakenText;
+    const FilledText<2> why = RoomNames::IsNotices(asked) ? kNameOfNoticesText : kNameTakenText;
     GUIMessageDialog::Show({.callback = {*this, [](DialogResult) { return true; }},
                             .message = Text(why, RoomNames::Visible(asked), shown),
                             .caption = Text(kMatchCaption),
