@@ -455,5 +455,21 @@ TEST_F(Storage, AssetPathsStayInsideTheirRoot) {
     for (const char* path : {"../secret", "a..b/../../secret", "a..b", "none"}) EXPECT_FALSE(files.Read(path)) << path;
 }
 
+// However an asset is read, a pipe in its place is not waited on, nor a folder taken for it.
+TEST_F(Storage, AnAssetThatIsNotAPlainFileIsNeitherReadNorWaitedOn) {
+    folder.Write("assets/plain.png", "picture");
+    ASSERT_EQ(mkfifo(folder.File("assets/pipe.png").c_str(), 0600), 0);
+    std::filesystem::create_directories(folder.File("assets/folder.png"));
+    AssetFiles files(folder.File("assets"));
+    EXPECT_EQ(files.ReadStart("plain.png", 3), "pic");
+    EXPECT_TRUE(files.Open("plain.png"));
+    for (const char* path : {"pipe.png", "folder.png", "none.png"}) {
+        EXPECT_FALSE(files.Read(path)) << path;
+        EXPECT_FALSE(files.ReadStart(path, 3)) << path;
+        EXPECT_FALSE(files.Open(path)) << path;
+    }
+    EXPECT_THAT(log.lines, testing::Contains(HasSubstr(folder.File("assets/pipe.png") + " is not read")));
+}
+
 }  // namespace
 }  // namespace sb

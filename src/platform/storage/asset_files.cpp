@@ -1,6 +1,7 @@
 #include "platform/storage/asset_files.h"
 
 #include <fmt/core.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,16 @@ namespace {
 
 // Ten times the largest asset the game has; anything larger is not one of its assets.
 constexpr std::size_t kMostBytes = 64 << 20;
+
+// A stream would wait for good on a pipe in an asset's place, and read a folder as nothing: what is not a regular file
+// is told of and left unopened.
+bool IsPlainFile(const std::string& file) {
+    struct stat status {};
+    if (file.empty() || stat(file.c_str(), &status) != 0) return false;
+    if (S_ISREG(status.st_mode)) return true;
+    Log::Warning("{} is not read: Not a regular file", file);
+    return false;
+}
 
 }  // namespace
 
@@ -49,8 +60,9 @@ std::optional<std::string> AssetFiles::Read(std::string_view path) {
 
 std::optional<std::string> AssetFiles::ReadStart(std::string_view path, std::size_t bytes) {
     const std::string file = Locate(path);
+    if (!IsPlainFile(file)) return std::nullopt;
     std::ifstream stream(file, std::ios::binary);
-    if (file.empty() || !stream) return std::nullopt;
+    if (!stream) return std::nullopt;
     std::string start(bytes, '\0');
     stream.read(start.data(), static_cast<std::streamsize>(bytes));
     start.resize(static_cast<std::size_t>(stream.gcount()));
@@ -59,8 +71,9 @@ std::optional<std::string> AssetFiles::ReadStart(std::string_view path, std::siz
 
 std::unique_ptr<std::istream> AssetFiles::Open(std::string_view path) {
     const std::string file = Locate(path);
+    if (!IsPlainFile(file)) return nullptr;
     auto stream = std::make_unique<std::ifstream>(file, std::ios::binary);
-    if (file.empty() || !*stream) return nullptr;
+    if (!*stream) return nullptr;
     return stream;
 }
 
