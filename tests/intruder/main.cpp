@@ -6,6 +6,10 @@
 //   mumble PORT SECONDS      greets with nonsense on connection after connection, and never hears the refusals
 //   speak PORT PASSWORD      comes in under no name and then as "Mallory", speaks in the name of the host and of
 //                            nobody, and leaves
+//   linger PORT SECONDS      holds four connections open, without a word, each opened again when the server lets it go
+//   idle PORT SECONDS        comes into an open room again and again, and never makes a call; prints "in" each time
+//   knock PORT PASSWORD      an honest guest: joins, names itself as the game does, and prints "joined in S s" once it
+//                            has stayed a second, or "refused ERROR after S s"
 
 #include <fmt/core.h>
 
@@ -67,6 +71,62 @@ int Mumble(int port, double seconds, Ipv4 from) {
     return 0;
 }
 
+int Linger(int port, double seconds, Ipv4 from) {
+    test::Intruder squatter(port, from);
+    squatter.Squat(4, 10'000'000);
+    For(seconds, [&] { squatter.Poll(); });
+    return 0;
+}
+
+int Idle(int port, double seconds) {
+    RealClock clock;
+    EnetLan lan(clock, Settings::LanDiscovery::Loopback, kDiscoveryPort);
+    Peers peers(lan);
+    Component owner;
+    bool trying = false;
+    peers.failedToConnect.Connect(owner, [&](LanError) { trying = false; });
+    peers.disconnectedFromServer.Connect(owner, [&] { trying = false; });
+    peers.connectedToServer.Connect(owner, [&] {
+        fmt::print("in\n");
+        std::fflush(stdout);
+    });
+    For(seconds, [&] {
+        if (!trying) trying = peers.Connect(std::vector{kLoopback.ToString()}, port, "") == LanError::NoError;
+        peers.Deliver();
+    });
+    return 0;
+}
+
+int Knock(int port, const std::string& password) {
+    constexpr RemoteCall<NetworkPlayer, std::string> kAddPlayer{"addPlayer", CallTo::AllBuffered, CallFrom::ItsPlayer};
+    RealClock clock;
+    EnetLan lan(clock, Settings::LanDiscovery::Loopback, kDiscoveryPort);
+    Peers peers(lan);
+    Component owner;
+    std::optional<LanError> failure;
+    peers.failedToConnect.Connect(owner, [&](LanError error) { failure = error; });
+    const auto start = Clock::now();
+    const auto seconds = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+    if (peers.Connect(std::vector{kLoopback.ToString()}, port, password) != LanError::NoError) return 1;
+    while (!peers.IsClient() && !failure && seconds() < 20) {
+        peers.Deliver();
+        std::this_thread::sleep_for(1ms);
+    }
+    const double took = seconds();
+    if (peers.IsClient()) {
+        peers.Call(kAddPlayer, peers.LocalPlayer(), "Knocker");
+        For(1, [&] { peers.Deliver(); });
+    }
+    if (!peers.IsClient()) {
+        fmt::print("refused {} after {:.2f} s\n", ToString(failure.value_or(LanError::NoAnswer)), took);
+        return 1;
+    }
+    fmt::print("joined in {:.2f} s\n", took);
+    peers.Disconnect();
+    For(0.3, [&] { peers.Deliver(); });
+    return 0;
+}
+
 int Speak(int port, const std::string& password) {
     RealClock clock;
     EnetLan lan(clock, Settings::LanDiscovery::Loopback, kDiscoveryPort);
@@ -99,7 +159,7 @@ int Speak(int port, const std::string& password) {
 int main(int argc, char** argv) {
     const std::optional<sb::Ipv4> from = sb::Ipv4::Parse(argc > 4 ? argv[4] : "127.0.0.66");
     if ((argc != 4 && argc != 5) || !from || !from->IsLoopback()) {
-        fmt::print(stderr, "usage: lan-intruder guess|squat|mumble|speak PORT ARGUMENT [FROM]\n");
+        fmt::print(stderr, "usage: lan-intruder guess|squat|mumble|speak|linger|idle|knock PORT ARGUMENT [FROM]\n");
         return 2;
     }
     const std::string mode = argv[1];
@@ -108,5 +168,8 @@ int main(int argc, char** argv) {
     if (mode == "squat") return sb::Squat(port, std::stod(argv[3]), *from);
     if (mode == "mumble") return sb::Mumble(port, std::stod(argv[3]), *from);
     if (mode == "speak") return sb::Speak(port, argv[3]);
+    if (mode == "linger") return sb::Linger(port, std::stod(argv[3]), *from);
+    if (mode == "idle") return sb::Idle(port, std::stod(argv[3]));
+    if (mode == "knock") return sb::Knock(port, argv[3]);
     return 2;
 }
