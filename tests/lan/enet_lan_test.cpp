@@ -32,12 +32,14 @@ TEST_F(EnetLanTest, OnlyThePasswordAdmitsAndOnlyWhileThereIsRoom) {
 
 TEST_F(EnetLanTest, OfTwoWhoRaceForTheLastPlaceOneGetsIt) {
     Machine& host = Host(1, "");
-    Machine& first = AddMachine();
-    first.peers.Connect(std::vector{kLoopback.ToString()}, port, "");
-    Machine& second = Join("");
-    EXPECT_TRUE(PollUntil([&] { return first.peers.IsClient() || first.failure; }));
-    EXPECT_NE(first.peers.IsClient(), second.peers.IsClient());
-    EXPECT_EQ(host.peers.ConnectionCount(), 1);
+    std::array racers{&AddMachine(), &AddMachine()};
+    for (Machine* racer : racers) racer->peers.Connect(std::vector{kLoopback.ToString()}, port, "");
+    EXPECT_TRUE(PollUntil([&] {
+        return std::ranges::all_of(racers, [](Machine* racer) { return racer->peers.IsClient() || racer->failure; });
+    }));
+    for (Machine* racer : racers) racer->peers.Call(kHello);
+    EXPECT_TRUE(PollUntil([&] { return host.peers.ConnectionCount() == 1; }));
+    EXPECT_TRUE(PollUntil([&] { return racers[0]->peers.IsClient() != racers[1]->peers.IsClient(); }));
 }
 
 TEST_F(EnetLanTest, CallsArriveWholeAndInOrderOverABadCableAndCannotBeReadOnIt) {

@@ -96,7 +96,9 @@ void Intruder::Poll() {
     for (ENetEvent event; enet_host_service(host_, &event, 0) > 0;) {
         const auto found = attempts_.find(event.peer);
         if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
-            const auto reason = static_cast<LanError>(event.data);
+            // The reason is in the low byte; a held-back address is told above it how long it must wait.
+            const auto reason = static_cast<LanError>(event.data & 0xFF);
+            if (reason == LanError::TooManyAttempts) heldBackFor = static_cast<int>(event.data >> 8);
             Close(event.peer, reason == LanError::NoError ? LanError::NoAnswer : reason);
         } else if (found != attempts_.end() && found->second.mumbles) {
             if (event.type == ENET_EVENT_TYPE_CONNECT) {

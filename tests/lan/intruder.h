@@ -37,6 +37,8 @@ public:
 
     // Each guess, with the server's answer to it: NoError for one that got in.
     std::vector<std::pair<std::string, LanError>> verdicts;
+    // The seconds that the server last said it would hold this address back.
+    int heldBackFor = 0;
 
 private:
     struct Attempt {

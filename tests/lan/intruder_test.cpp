@@ -55,6 +55,9 @@ TEST_F(HostilePeer, AGuesserIsHeldBackAtItsOwnAddressAlone) {
     };
     EXPECT_LE(answered(LanError::InvalidPassword), Transport::kMostWrongProofsAMinute);
     EXPECT_GT(answered(LanError::TooManyAttempts), 0);
+    // It is told how long it must wait: until its oldest wrong proof of the last minute is a minute old.
+    EXPECT_GT(guesser.heldBackFor, 0);
+    EXPECT_LE(guesser.heldBackFor, LanDevice::kLongestHoldBackSeconds);
     EXPECT_EQ(std::ranges::count_if(
                   warnings, [](const std::string& line) { return line.find("127.0.0.66") != std::string::npos; }),
               1);

@@ -18,6 +18,8 @@ public:
     LanError Listen(int port, int maxLinks, std::string_view password) override;
     LanError Connect(std::span<const std::string> addresses, int port, std::string_view password) override;
     void SetMaxLinks(int maxLinks) override { maxLinks_ = maxLinks; }
+    // Its links take their places as they open.
+    bool Seat(Link link) override { return links_.contains(link); }
     void Close() override;
     void Send(Link link, ByteSpan message) override;
     void Poll(std::vector<Event>& events) override;

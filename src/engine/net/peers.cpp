@@ -57,6 +57,7 @@ void Peers::Disconnect() {
     role_ = Role::None;
     ++sessionsEnded_;
     links_.clear();
+    seated_.clear();
     buffered_.clear();
     if (wasClient) disconnectedFromServer();
 }
@@ -126,7 +127,7 @@ void Peers::Submit(ByteSpan call) {
 
 void Peers::Route(const NetworkPlayer& sender, ByteSpan call) {
     const std::optional<AcceptedCall> accepted = Accept(sender, call);
-    if (!accepted) return;
+    if (!accepted || !SeatClient(sender)) return;
     const CallTo to = accepted->to;
     const bool isOwn = sender == self_;
 
@@ -143,14 +144,24 @@ void Peers::Route(const NetworkPlayer& sender, ByteSpan call) {
     if (to != CallTo::Others || !isOwn) accepted->Run();
 }
 
+// A peer that only holds its link open would otherwise keep a place that others could have had.
+bool Peers::SeatClient(const NetworkPlayer& sender) {
+    if (sender == self_ || seated_.contains(sender.id)) return true;
+    if (!device_.Seat(sender.id)) return false;
+    seated_.insert(sender.id);
+    PublishState();
+    playerConnected(sender);
+    // A handler may have ended the session.
+    return links_.contains(sender.id);
+}
+
 void Peers::OnServerEvent(const LanDevice::Event& event) {
     if (event.kind == Kind::Opened) {
         const NetworkPlayer player{event.address, event.port, event.link};
         links_.emplace(event.link, player);
-        PublishState();
         device_.Send(event.link, WireWriter().Write(player).bytes);
         for (const BufferedCall& call : buffered_) device_.Send(event.link, call.message);
-        return playerConnected(player);
+        return;
     }
 
     const auto found = links_.find(event.link);
@@ -158,6 +169,7 @@ void Peers::OnServerEvent(const LanDevice::Event& event) {
     const NetworkPlayer player = found->second;
     if (event.kind == Kind::Message) return Route(player, event.message);
     links_.erase(found);
+    if (!seated_.erase(event.link)) return;
     PublishState();
     playerDisconnected(player);
 }
@@ -167,7 +179,7 @@ void Peers::OnClientEvent(const LanDevice::Event& event) {
         case Kind::Opened: links_ = {{event.link, {event.address, event.port}}}; return;
         case Kind::Message: return OnMessageFromServer(event.message);
         case Kind::Closed: return IsClient() ? Disconnect() : FailToConnect(LanError::NoAnswer);
-        case Kind::ConnectFailed: return FailToConnect(event.error);
+        case Kind::ConnectFailed: return FailToConnect(event.error, event.retryAfterSeconds);
     }
 }
 
@@ -186,8 +198,9 @@ void Peers::OnMessageFromServer(ByteSpan message) {
     }
 }
 
-void Peers::FailToConnect(LanError error) {
+void Peers::FailToConnect(LanError error, int secondsBeforeRetry) {
     Disconnect();
+    secondsBeforeRetry_ = secondsBeforeRetry;
     failedToConnect(error);
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <tuple>
 #include <type_traits>
 
@@ -66,11 +67,13 @@ public:
     bool IsClient() const { return role_ == Role::Client; }
     bool IsInSession() const { return IsServer() || IsClient(); }
     const NetworkPlayer& LocalPlayer() const { return self_; }
-    // A server's clients, or a client's one server.
-    int ConnectionCount() const { return static_cast<int>(links_.size()); }
+    // A server's seated clients, or a client's one server.
+    int ConnectionCount() const { return static_cast<int>(IsServer() ? seated_.size() : links_.size()); }
     int MaxConnections() const { return maxConnections_ == kNoNewcomers ? ConnectionCount() : maxConnections_; }
     void SetMaxConnections(int count);
     bool HasPassword() const { return hasPassword_; }
+    // After `failedToConnect` with TooManyAttempts: how long the host holds this device back.
+    int SecondsBeforeRetry() const { return secondsBeforeRetry_; }
 
     // Has `handler(sender, arguments...)` run for each well-formed call from a peer entitled to make it, for as long as
     // the owner lives. A server passes on only the calls that it has a handler for. On a server, `vet(sender,
@@ -114,6 +117,8 @@ public:
     void Deliver();
 
     Signal<> serverInitialized;
+    // A client connects once it has made a call that the server took. Until then it takes no place and counts nowhere,
+    // though it hears what the others hear.
     Signal<const NetworkPlayer&> playerConnected;
     Signal<const NetworkPlayer&> playerDisconnected;
     Signal<> connectedToServer;
@@ -160,7 +165,8 @@ private:
     void OnServerEvent(const LanDevice::Event& event);
     void OnClientEvent(const LanDevice::Event& event);
     void OnMessageFromServer(ByteSpan message);
-    void FailToConnect(LanError error);
+    void FailToConnect(LanError error, int secondsBeforeRetry = 0);
+    bool SeatClient(const NetworkPlayer& sender);
     void PublishState();
 
     LanDevice& device_;
@@ -170,6 +176,8 @@ private:
     int maxConnections_ = 0;
     bool hasPassword_ = false;
     std::map<LanDevice::Link, NetworkPlayer> links_;
+    std::set<LanDevice::Link> seated_;
+    int secondsBeforeRetry_ = 0;
     std::map<std::string, Procedure, std::less<>> procedures_;
     std::vector<BufferedCall> buffered_;
     std::optional<HostRecord> registration_;
