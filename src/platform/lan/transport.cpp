@@ -152,7 +152,8 @@ Transport::~Transport() {
 int Transport::Intercept(ENetHost* host, ENetEvent* /*event*/) {
     if (!served || &served->host_ != host) return 0;
     const ByteSpan datagram{host->receivedData, host->receivedDataLength};
-    return served->IsForgedFarewell(datagram) || served->IsCallFromACrowdedAddress(datagram, host->receivedAddress.host);
+    return served->IsForgedFarewell(datagram) ||
+           served->IsCallFromACrowdedAddress(datagram, host->receivedAddress.host);
 }
 
 // ENet would give a call a slot before this transport hears of it, so an address that has its share of newcomers is not
@@ -264,9 +265,8 @@ bool Transport::IsFull() const {
 }
 
 bool Transport::Seat(Link link) {
-    const auto found = std::ranges::find_if(connections_, [link](const auto& entry) {
-        return entry.second.channel && entry.second.link == link;
-    });
+    const auto found = std::ranges::find_if(
+        connections_, [link](const auto& entry) { return entry.second.channel && entry.second.link == link; });
     if (found == connections_.end()) return false;
     auto& [peer, connection] = *found;
     if (connection.seated) return true;
@@ -435,7 +435,8 @@ void Transport::HoldBack(std::uint32_t address, Suspect& suspect) {
 // short one goes, so that the next newcomer still finds a place: one that has not even greeted before one on its way
 // in, one from the most crowded address first, and of those the one that has waited longest.
 void Transport::MakeRoom(ENetPeer& newcomer, Events& events) {
-    if (NewcomersFrom(newcomer.address.host) > kMostWaitingPerAddress) return Drop(newcomer, LanError::NoAnswer, events);
+    if (NewcomersFrom(newcomer.address.host) > kMostWaitingPerAddress)
+        return Drop(newcomer, LanError::NoAnswer, events);
     const std::span<const ENetPeer> slots(host_.peers, host_.peerCount);
     if (std::ranges::count(slots, ENET_PEER_STATE_DISCONNECTED, &ENetPeer::state) > 0) return;
     const auto rank = [this](const auto& entry) {
