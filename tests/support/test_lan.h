@@ -33,6 +33,8 @@ public:
 
     std::string address;
     bool portIsTaken = false;
+    // While set, a server refuses every newcomer as one held back for that many seconds.
+    int holdsBackFor = 0;
     Connectivity connectivity = Connectivity::PrivateNoPunchThrough;
     std::optional<HostRecord> advertised;
 

@@ -397,8 +397,7 @@ void Transport::TestHeldProofs(Events& events) {
     for (ENetPeer* peer : waiting) {
         Connection& connection = connections_.at(peer);
         const std::uint32_t address = peer->address.host;
-        // A proof of no password is never a guess at this one.
-        const auto found = connection.withoutPassword ? suspects_.end() : suspects_.find(address);
+        const auto found = suspects_.find(address);
         if (found != suspects_.end()) {
             Suspect& suspect = found->second;
             if (std::ssize(suspect.wrongAt) >= kMostWrongProofsAMinute) {
@@ -414,6 +413,7 @@ void Transport::TestHeldProofs(Events& events) {
             }
         }
         const Bytes proof = *std::exchange(connection.heldProof, std::nullopt);
+        // A proof of no password, where one is needed, is not held against the address.
         const Outcome outcome = Step(*peer, connection, proof, events);
         if (outcome == Outcome::WrongPassword) {
             Suspect& suspect = suspects_[address];
