@@ -16,8 +16,9 @@ namespace {
 using Kind = LanDevice::Event::Kind;
 using Side = KeyExchange::Side;
 
-// Beyond a full room, so that newcomers can be told why they are turned away.
-constexpr std::size_t kServerPeers = 64;
+// Beyond a full room, so that newcomers can be told why they are turned away, and enough for a whole subnet's addresses
+// to have a newcomer each at the door at once.
+constexpr std::size_t kServerPeers = 256;
 constexpr std::size_t kMaxPacketBytes = LanDevice::kMaxMessageBytes + SecureChannel::kOverhead;
 constexpr std::size_t kMaxWaitingBytes = 256 * 1024;
 // A flood costs a frame no more than this.
@@ -157,7 +158,7 @@ int Transport::Intercept(ENetHost* host, ENetEvent* /*event*/) {
 }
 
 // ENet would give a call a slot before this transport hears of it, so an address that has its share of newcomers is not
-// answered at all: its calls cost no slot, and ENet calls again later.
+// answered at all: its calls cost no slot, and ENet calls again later. While slots are short, that share is one.
 bool Transport::IsCallFromACrowdedAddress(ByteSpan datagram, std::uint32_t address) const {
     if (!IsServer() || datagram.size() < sizeof(ENetProtocolHeader)) return false;
     if (PeerNumberOf(datagram) != ENET_PROTOCOL_MAXIMUM_PEER_ID) return false;
@@ -166,7 +167,10 @@ bool Transport::IsCallFromACrowdedAddress(ByteSpan datagram, std::uint32_t addre
     if (at >= datagram.size() || (datagram[at] & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT) {
         return false;
     }
-    return NewcomersFrom(address) >= kMostWaitingPerAddress;
+    const int newcomers = NewcomersFrom(address);
+    if (newcomers >= kMostWaitingPerAddress) return true;
+    const std::span<const ENetPeer> slots(host_.peers, host_.peerCount);
+    return newcomers > 0 && std::ranges::count(slots, ENET_PEER_STATE_DISCONNECTED, &ENetPeer::state) < kSpareSlots;
 }
 
 // Those that ENet is letting in, and those let in that are not seated yet.

@@ -32,7 +32,7 @@ public:
     static constexpr double kFirstWaitSeconds = 0.25;
     static constexpr double kLongestWaitSeconds = 2;
     static constexpr int kMostWrongProofsAMinute = 10;
-    // Newcomers from one address. Its further calls are not answered until one of them goes.
+    // Newcomers from one address, or one while slots are short. Its further calls are not answered until one goes.
     static constexpr int kMostWaitingPerAddress = 2;
     // What a client says as it calls when it brings no password, so that the server need not take its proof for a
     // guess. ENet carries the number, and a server that knows nothing of it reads none.
