@@ -42,6 +42,28 @@ TEST_F(EnetLanTest, OfTwoWhoRaceForTheLastPlaceOneGetsIt) {
     EXPECT_TRUE(PollUntil([&] { return racers[0]->peers.IsClient() != racers[1]->peers.IsClient(); }));
 }
 
+// The handshake is all that an open room asks, so a peer could otherwise take its one place and say nothing.
+TEST_F(EnetLanTest, ALinkTakesAPlaceOnlyOnceItIsHeardAndGoesIfItNeverIs) {
+    Machine& host = Host(1, "");
+    Machine& silent = AddMachine();
+    silent.peers.Connect(std::vector{kLoopback.ToString()}, port, "");
+    EXPECT_TRUE(PollUntil([&] { return silent.peers.IsClient(); }));
+
+    Machine& guest = Join("");
+    EXPECT_TRUE(guest.peers.IsClient()) << ToString(guest.failure.value_or(LanError::NoError));
+    EXPECT_EQ(host.peers.ConnectionCount(), 1);
+    // Now the room is full, and the one who never spoke cannot take a place any more.
+    EXPECT_TRUE(PollUntil([&] { return !silent.peers.IsClient(); }));
+    EXPECT_EQ(Join("").failure, LanError::RoomFull);
+
+    // One that comes when there is room and says nothing goes after a few seconds.
+    guest.peers.Disconnect();
+    silent.peers.Connect(std::vector{kLoopback.ToString()}, port, "");
+    EXPECT_TRUE(PollUntil([&] { return silent.peers.IsClient(); }));
+    devices.clock.seconds += Transport::kHandshakeSeconds + 0.1;
+    EXPECT_TRUE(PollUntil([&] { return !silent.peers.IsClient(); }));
+}
+
 TEST_F(EnetLanTest, CallsArriveWholeAndInOrderOverABadCableAndCannotBeReadOnIt) {
     Machine& host = Host(1, "secret-pearl");
     relay.emplace(port);
