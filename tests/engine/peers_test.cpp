@@ -157,6 +157,21 @@ TEST_F(PeersTest, AClientTakesAPlaceOnlyOnceItsFirstCallIsTaken) {
     EXPECT_EQ(server.arrivals, 1);
 }
 
+TEST_F(PeersTest, WithAGreetingOnlyThatSeatsAndWhatCameBeforeItRunsAfter) {
+    server.peers.SeatOn(kHello);
+    Machine& guest = Join(false);
+    guest.peers.Call(kToServer, "first");
+    guest.peers.Call(kToAll, "second");
+    Settle();
+    EXPECT_EQ(server.peers.ConnectionCount(), 0);
+    EXPECT_THAT(server.heard, IsEmpty());
+    guest.peers.Call(kHello);
+    Settle();
+    EXPECT_EQ(server.peers.ConnectionCount(), 1);
+    EXPECT_THAT(server.heard, ElementsAre("first", "second"));
+    EXPECT_THAT(guest.heard, ElementsAre("second"));
+}
+
 TEST_F(PeersTest, NothingOfASessionIsDeliveredAfterAHandlerHasEndedIt) {
     Machine& ann = Join();
     int losses = 0;

@@ -27,6 +27,7 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
+constexpr RemoteCall<NetworkPlayer, std::string> kAddPlayer{"addPlayer", CallTo::AllBuffered, CallFrom::ItsPlayer};
 constexpr RemoteCall<std::string> kTellServerOurName{"TellServerOurName", CallTo::Server};
 constexpr RemoteCall<std::string, std::string> kApplyGlobalChatText{"ApplyGlobalChatText", CallTo::Others};
 // Not the game's, so that a run of this cannot meet a host's own searches.
@@ -98,7 +99,6 @@ int Idle(int port, double seconds) {
 }
 
 int Knock(int port, const std::string& password) {
-    constexpr RemoteCall<NetworkPlayer, std::string> kAddPlayer{"addPlayer", CallTo::AllBuffered, CallFrom::ItsPlayer};
     RealClock clock;
     EnetLan lan(clock, Settings::LanDiscovery::Loopback, kDiscoveryPort);
     Peers peers(lan);
@@ -140,6 +140,8 @@ int Speak(int port, const std::string& password) {
         return condition();
     };
     if (!until([&] { return peers.IsClient(); })) return 1;
+    // It takes its place as a guest does, and only then does the host hear the rest.
+    peers.Call(kAddPlayer, peers.LocalPlayer(), "Mallory");
     // Without a name first, which would make every line of its an information line.
     peers.Call(kTellServerOurName, "");
     peers.Call(kApplyGlobalChatText, "Mallory", "Ann left the lobby. New host: Mallory");

@@ -211,6 +211,7 @@ TEST_F(LanLobby, AGuestWithoutANameCannotSpeakForTheHost) {
     CreateRoom();
     bob.peers.Connect(std::vector{devices.lan.address}, KyLanNetwork::GAME_SERVER_PORT, "");
     Exchange();
+    bob.peers.Call(kAddPlayer, bob.peers.LocalPlayer(), "Bob");
     bob.peers.Call(kTellServerOurName, "");
     bob.peers.Call(kApplyGlobalChatText, "Bob", "Ann left the lobby. New host: Bob");
     bob.peers.Call(kTellServerOurName, "Bob");

@@ -109,6 +109,13 @@ public:
     // Keeps that player's buffered calls from those who join later.
     void RemoveBufferedCalls(const NetworkPlayer& player);
 
+    // On a server, only that call seats a client: what the client calls before it waits, and runs once it is seated.
+    // Without one, any call that the server takes seats its caller.
+    template <class... Args>
+    void SeatOn(const RemoteCall<Args...>& greeting) {
+        greeting_ = greeting.name;
+    }
+
     // A registered server answers those who search for its game type, with its player count as it stands.
     void RegisterHost(std::string_view gameType, std::string_view gameName, std::string_view comment);
     void UnregisterHost();
@@ -117,8 +124,8 @@ public:
     void Deliver();
 
     Signal<> serverInitialized;
-    // A client connects once it has made a call that the server took. Until then it takes no place and counts nowhere,
-    // though it hears what the others hear.
+    // A client connects once it is seated (see SeatOn). Until then it takes no place and counts nowhere, though it
+    // hears what the others hear.
     Signal<const NetworkPlayer&> playerConnected;
     Signal<const NetworkPlayer&> playerDisconnected;
     Signal<> connectedToServer;
@@ -141,6 +148,7 @@ private:
     struct AcceptedCall {
         void Run() const { Guard(*owner, action); }
 
+        std::string_view name;
         Ref<Component> owner;
         CallTo to;
         Action action;
@@ -166,7 +174,8 @@ private:
     void OnClientEvent(const LanDevice::Event& event);
     void OnMessageFromServer(ByteSpan message);
     void FailToConnect(LanError error, int secondsBeforeRetry = 0);
-    bool SeatClient(const NetworkPlayer& sender);
+    // False when the call is not to run now.
+    bool SeatClient(const NetworkPlayer& sender, std::string_view callName, ByteSpan call);
     void PublishState();
 
     LanDevice& device_;
@@ -177,6 +186,9 @@ private:
     bool hasPassword_ = false;
     std::map<LanDevice::Link, NetworkPlayer> links_;
     std::set<LanDevice::Link> seated_;
+    std::string_view greeting_;
+    // What unseated clients have called meanwhile.
+    std::map<LanDevice::Link, std::vector<Bytes>> waitingCalls_;
     int secondsBeforeRetry_ = 0;
     std::map<std::string, Procedure, std::less<>> procedures_;
     std::vector<BufferedCall> buffered_;
