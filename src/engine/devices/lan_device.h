@@ -88,8 +88,8 @@ public:
     virtual LanError Connect(std::span<const std::string> addresses, int port, std::string_view password) = 0;
     // Links that are already open stay so. On a server only seated links count.
     virtual void SetMaxLinks(int maxLinks) = 0;
-    // A server's link takes a place once the session seats it, which it does when it first hears from it. A link left
-    // unseated for a few seconds goes. False, and the link goes, when there is no place for it.
+    // A server's link takes a place once the session seats it, when the guest has greeted. A link left unseated for a
+    // few seconds goes. False, and the link goes, when there is no place for it.
     virtual bool Seat(Link link) = 0;
     // Stops listening, and takes leave of each peer once that has what was sent to it. It causes no event here.
     virtual void Close() = 0;

@@ -89,7 +89,8 @@ void KyLanNetwork::SendSycnData(const KyLanCapturePackage& package) {
 void KyLanNetwork::OnFailedToConnect(LanError error) {
     Log::Error("Failed To Connect info: {}", ToString(error));
     // The player is on the password page meanwhile, and hears of what the typed password brings.
-    if (std::exchange(isTrying_, false) || isGameFinish) return;
+    if (isTrying_) return EndTry(true);
+    if (isGameFinish) return;
     if (error == LanError::InvalidPassword && withoutPassword_) return AskForPassword();
     std::string message = error == LanError::InvalidPassword ? "Password is not correct" : "Connect server failed";
     if (error == LanError::TooManyAttempts) {
