@@ -62,6 +62,19 @@ TEST_F(EnetLanTest, ALinkTakesAPlaceOnlyOnceItIsHeardAndGoesIfItNeverIs) {
     EXPECT_TRUE(PollUntil([&] { return silent.peers.IsClient(); }));
     devices.clock.seconds += Transport::kHandshakeSeconds + 0.1;
     EXPECT_TRUE(PollUntil([&] { return !silent.peers.IsClient(); }));
+
+    // A host that stalls hears the greeting only as it sees how late it is, and still takes it.
+    Machine& late = AddMachine();
+    late.peers.Connect(std::vector{kLoopback.ToString()}, port, "");
+    EXPECT_TRUE(PollUntil([&] { return late.peers.IsClient(); }));
+    host.frozen = true;
+    late.peers.Call(kHello);
+    PollAWhile();
+    devices.clock.seconds += Transport::kHandshakeSeconds + 0.1;
+    host.frozen = false;
+    PollAWhile();
+    EXPECT_EQ(host.peers.ConnectionCount(), 1);
+    EXPECT_TRUE(late.peers.IsClient());
 }
 
 TEST_F(EnetLanTest, CallsArriveWholeAndInOrderOverABadCableAndCannotBeReadOnIt) {

@@ -213,6 +213,7 @@ void Transport::Send(Link link, ByteSpan message) {
 
 void Transport::Poll(Events& events) {
     std::ranges::move(std::exchange(pending_, {}), std::back_inserter(events));
+    ++polls_;
     served = this;
     for (int i = 0; i < kMaxEventsPerPoll; ++i) {
         ENetEvent event{};
@@ -339,6 +340,7 @@ void Transport::OnPacket(ENetPeer& peer, ByteSpan packet, Events& events) {
                 Forget(peer, LanError::NoAnswer, events);
                 return enet_peer_disconnect(&peer, 0);
             }
+            connection.spokeIn = polls_;
             return events.push_back({.kind = Kind::Message, .link = connection.link, .message = std::move(message)});
         case SecureChannel::Verdict::Gap: return Drop(peer, LanError::NoAnswer, events);
         case SecureChannel::Verdict::Junk: return;
@@ -464,7 +466,8 @@ void Transport::DropSilentPeers(Events& events) {
             connection.heardAt = now;
         }
         const double patience = connection.seated ? LanDevice::kSilenceSeconds : kHandshakeSeconds;
-        if (now - connection.heardAt > patience) silent.push_back(peer);
+        // After a stall, its greeting may be among the events of this very poll.
+        if (now - connection.heardAt > patience && connection.spokeIn != polls_) silent.push_back(peer);
     }
     for (ENetPeer* peer : silent) Drop(*peer, LanError::NoAnswer, events);
 }

@@ -79,6 +79,8 @@ private:
         bool withoutPassword = false;
         // A server's newcomer is not; a client's link is, once open.
         bool seated = false;
+        // The poll that last brought a message from it, which the session may yet seat it for.
+        std::uint64_t spokeIn = 0;
     };
 
     // How a step of the handshake ended.
@@ -130,6 +132,7 @@ private:
     std::map<std::uint32_t, Suspect> suspects_;
     std::deque<Ipv4> untriedAddresses_;
     std::uint64_t arrivals_ = 0;
+    std::uint64_t polls_ = 0;
     // Of links that went between polls.
     Events pending_;
     int serverPort_ = 0;
