@@ -466,8 +466,10 @@ void Transport::DropSilentPeers(Events& events) {
             connection.heardAt = now;
         }
         const double patience = connection.seated ? LanDevice::kSilenceSeconds : kHandshakeSeconds;
-        // After a stall, its greeting may be among the events of this very poll.
-        if (now - connection.heardAt > patience && connection.spokeIn != polls_) silent.push_back(peer);
+        if (now - connection.heardAt <= patience) continue;
+        // After a stall, its greeting may be among the events of this very poll. That saves it once.
+        if (!connection.seated && connection.spokeIn == polls_ && !std::exchange(connection.hadGrace, true)) continue;
+        silent.push_back(peer);
     }
     for (ENetPeer* peer : silent) Drop(*peer, LanError::NoAnswer, events);
 }

@@ -81,6 +81,8 @@ private:
         bool seated = false;
         // The poll that last brought a message from it, which the session may yet seat it for.
         std::uint64_t spokeIn = 0;
+        // It has had one poll more than its time for that.
+        bool hadGrace = false;
     };
 
     // How a step of the handshake ended.
