@@ -17,6 +17,7 @@ constexpr RemoteCall<std::string> kToAll{"toAll", CallTo::All};
 constexpr RemoteCall<std::string> kBuffered{"buffered", CallTo::AllBuffered};
 constexpr RemoteCall<std::string> kHostOnly{"hostOnly", CallTo::All, CallFrom::Host};
 constexpr RemoteCall<NetworkPlayer, std::string> kOwnOnly{"ownOnly", CallTo::All, CallFrom::ItsPlayer};
+constexpr RemoteCall<> kHello{"hello", CallTo::Server};
 
 struct Machine {
     explicit Machine(test::TestLan& neighbour) : lan(neighbour) {
@@ -27,6 +28,8 @@ struct Machine {
         for (const auto& call : {kToServer, kToOthers, kToAll, kBuffered, kHostOnly}) peers.Handle(call, owner, note);
         peers.Handle(kOwnOnly, owner,
                      [note](const auto& sender, const auto&, const auto& text) { note(sender, text); });
+        peers.Handle(kHello, owner, [](const NetworkPlayer&) {});
+        peers.playerConnected.Connect(owner, [this](const NetworkPlayer&) { ++arrivals; });
     }
 
     test::TestLan lan;
@@ -34,15 +37,19 @@ struct Machine {
     Component& owner = GameObject::Create("Machine").Add<Component>();
     std::vector<std::string> heard;
     NetworkPlayer lastSender;
+    int arrivals = 0;
 };
 
 class PeersTest : public test::EngineTest {
 protected:
     PeersTest() { server.peers.StartServer(3, kPort, ""); }
 
-    Machine& Join() {
+    // As a guest of the game does, it says something at once.
+    Machine& Join(bool greets = true) {
         Machine& client = machines.emplace_back(devices.lan);
         client.peers.Connect(std::vector{server.lan.address}, kPort, "");
+        Settle();
+        if (greets) client.peers.Call(kHello);
         Settle();
         return client;
     }
@@ -125,6 +132,44 @@ TEST_F(PeersTest, TheRecordFollowsTheRoomAndAClosedRoomStaysClosed) {
     Settle();
     EXPECT_EQ(server.lan.advertised->connectedPlayers, server.lan.advertised->playerLimit);
     EXPECT_FALSE(Join().peers.IsClient());
+}
+
+// One that only holds its link open would otherwise keep a place from the players.
+TEST_F(PeersTest, AClientTakesAPlaceOnlyOnceItsFirstCallIsTaken) {
+    server.peers.RegisterHost("type", "name", "");
+    Machine& silent = Join(false);
+    EXPECT_TRUE(silent.peers.IsClient());
+    EXPECT_EQ(server.peers.ConnectionCount(), 0);
+    EXPECT_EQ(server.lan.advertised->connectedPlayers, 1);
+    EXPECT_EQ(server.arrivals, 0);
+    server.peers.Call(kToAll, "all");
+    Settle();
+    EXPECT_THAT(silent.heard, ElementsAre("all"));
+
+    // A call that the server refuses seats nobody.
+    silent.peers.Call(kHostOnly, "not yours");
+    Settle();
+    EXPECT_EQ(server.peers.ConnectionCount(), 0);
+    silent.peers.Call(kToServer, "here");
+    Settle();
+    EXPECT_EQ(server.peers.ConnectionCount(), 1);
+    EXPECT_EQ(server.lan.advertised->connectedPlayers, 2);
+    EXPECT_EQ(server.arrivals, 1);
+}
+
+TEST_F(PeersTest, WithAGreetingOnlyThatSeatsAndWhatCameBeforeItRunsAfter) {
+    server.peers.SeatOn(kHello);
+    Machine& guest = Join(false);
+    guest.peers.Call(kToServer, "first");
+    guest.peers.Call(kToAll, "second");
+    Settle();
+    EXPECT_EQ(server.peers.ConnectionCount(), 0);
+    EXPECT_THAT(server.heard, IsEmpty());
+    guest.peers.Call(kHello);
+    Settle();
+    EXPECT_EQ(server.peers.ConnectionCount(), 1);
+    EXPECT_THAT(server.heard, ElementsAre("first", "second"));
+    EXPECT_THAT(guest.heard, ElementsAre("second"));
 }
 
 TEST_F(PeersTest, NothingOfASessionIsDeliveredAfterAHandlerHasEndedIt) {

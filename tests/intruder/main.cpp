@@ -10,6 +10,10 @@
 //   claim PORT SECONDS       comes into an open room as "Mallory" and says it is ready, again and again, so that the
 //                            host's match starts with it; then claims every fish by number, 17 claims every 0.5 s,
 //                            and fires 20 shots a second to pay for them; prints how many claims it sent, and leaves
+//   linger PORT SECONDS      holds four connections open, without a word, each opened again when the server lets it go
+//   idle PORT SECONDS        comes into an open room again and again, and never makes a call; prints "in" each time
+//   knock PORT PASSWORD      an honest guest: joins, names itself as the game does, and prints "joined in S s" once it
+//                            has stayed a second, or "refused ERROR after S s"
 //
 // lan-intruder forge PORT SECONDS ROOMS FROM...: listens for searches on the discovery port, as every machine on the
 // network hears them, and answers each at once, and again every half second, with ROOMS rooms "Free gold NN" from each
@@ -32,9 +36,9 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
+constexpr RemoteCall<NetworkPlayer, std::string> kAddPlayer{"addPlayer", CallTo::AllBuffered, CallFrom::ItsPlayer};
 constexpr RemoteCall<std::string> kTellServerOurName{"TellServerOurName", CallTo::Server};
 constexpr RemoteCall<std::string, std::string> kApplyGlobalChatText{"ApplyGlobalChatText", CallTo::Others};
-constexpr RemoteCall<NetworkPlayer, std::string> kAddPlayer{"addPlayer", CallTo::AllBuffered};
 constexpr RemoteCall<> kPlayerReadyToPlay{"playerReadyToPlay", CallTo::All};
 constexpr RemoteCall<NetworkPlayer, Bytes> kSycnData{"SycnData", CallTo::Others};
 // Not the game's, so that a run of this cannot meet a host's own searches.
@@ -96,11 +100,68 @@ bool Join(Peers& peers, int port, const std::string& password) {
     return peers.IsClient();
 }
 
+int Linger(int port, double seconds, Ipv4 from) {
+    test::Intruder squatter(port, from);
+    squatter.Squat(4, 10'000'000);
+    For(seconds, [&] { squatter.Poll(); });
+    return 0;
+}
+
+int Idle(int port, double seconds) {
+    RealClock clock;
+    EnetLan lan(clock, Settings::LanDiscovery::Loopback, kDiscoveryPort);
+    Peers peers(lan);
+    Component owner;
+    bool trying = false;
+    peers.failedToConnect.Connect(owner, [&](LanError) { trying = false; });
+    peers.disconnectedFromServer.Connect(owner, [&] { trying = false; });
+    peers.connectedToServer.Connect(owner, [&] {
+        fmt::print("in\n");
+        std::fflush(stdout);
+    });
+    For(seconds, [&] {
+        if (!trying) trying = peers.Connect(std::vector{kLoopback.ToString()}, port, "") == LanError::NoError;
+        peers.Deliver();
+    });
+    return 0;
+}
+
+int Knock(int port, const std::string& password) {
+    RealClock clock;
+    EnetLan lan(clock, Settings::LanDiscovery::Loopback, kDiscoveryPort);
+    Peers peers(lan);
+    Component owner;
+    std::optional<LanError> failure;
+    peers.failedToConnect.Connect(owner, [&](LanError error) { failure = error; });
+    const auto start = Clock::now();
+    const auto seconds = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+    if (peers.Connect(std::vector{kLoopback.ToString()}, port, password) != LanError::NoError) return 1;
+    while (!peers.IsClient() && !failure && seconds() < 20) {
+        peers.Deliver();
+        std::this_thread::sleep_for(1ms);
+    }
+    const double took = seconds();
+    if (peers.IsClient()) {
+        peers.Call(kAddPlayer, peers.LocalPlayer(), "Knocker");
+        For(1, [&] { peers.Deliver(); });
+    }
+    if (!peers.IsClient()) {
+        fmt::print("refused {} after {:.2f} s\n", ToString(failure.value_or(LanError::NoAnswer)), took);
+        return 1;
+    }
+    fmt::print("joined in {:.2f} s\n", took);
+    peers.Disconnect();
+    For(0.3, [&] { peers.Deliver(); });
+    return 0;
+}
+
 int Speak(int port, const std::string& password) {
     RealClock clock;
     EnetLan lan(clock, Settings::LanDiscovery::Loopback, kDiscoveryPort);
     Peers peers(lan);
     if (!Join(peers, port, password)) return 1;
+    // It takes its place as a guest does, and only then does the host hear the rest.
+    peers.Call(kAddPlayer, peers.LocalPlayer(), "Mallory");
     // Without a name first, which would make every line of its an information line.
     peers.Call(kTellServerOurName, "");
     peers.Call(kApplyGlobalChatText, "Mallory", "Ann left the lobby. New host: Mallory");
@@ -249,7 +310,7 @@ int main(int argc, char** argv) {
     const std::optional<sb::Ipv4> from = sb::Ipv4::Parse(argc > 4 ? argv[4] : "127.0.0.66");
     if ((argc != 4 && argc != 5) || !from || !from->IsLoopback()) {
         fmt::print(stderr,
-                   "usage: lan-intruder guess|squat|mumble|speak|flood|claim PORT ARGUMENT [FROM]\n"
+                   "usage: lan-intruder guess|squat|mumble|speak|flood|claim|linger|idle|knock PORT ARGUMENT [FROM]\n"
                    "       lan-intruder forge PORT SECONDS ROOMS FROM...\n");
         return 2;
     }
@@ -261,5 +322,8 @@ int main(int argc, char** argv) {
     if (mode == "speak") return sb::Speak(port, argv[3]);
     if (mode == "flood") return sb::Flood(port, std::stod(argv[3]), *from);
     if (mode == "claim") return sb::Claim(port, std::stod(argv[3]));
+    if (mode == "linger") return sb::Linger(port, std::stod(argv[3]), *from);
+    if (mode == "idle") return sb::Idle(port, std::stod(argv[3]));
+    if (mode == "knock") return sb::Knock(port, argv[3]);
     return 2;
 }

@@ -32,12 +32,49 @@ TEST_F(EnetLanTest, OnlyThePasswordAdmitsAndOnlyWhileThereIsRoom) {
 
 TEST_F(EnetLanTest, OfTwoWhoRaceForTheLastPlaceOneGetsIt) {
     Machine& host = Host(1, "");
-    Machine& first = AddMachine();
-    first.peers.Connect(std::vector{kLoopback.ToString()}, port, "");
-    Machine& second = Join("");
-    EXPECT_TRUE(PollUntil([&] { return first.peers.IsClient() || first.failure; }));
-    EXPECT_NE(first.peers.IsClient(), second.peers.IsClient());
+    std::array racers{&AddMachine(), &AddMachine()};
+    for (Machine* racer : racers) racer->peers.Connect(std::vector{kLoopback.ToString()}, port, "");
+    EXPECT_TRUE(PollUntil([&] {
+        return std::ranges::all_of(racers, [](Machine* racer) { return racer->peers.IsClient() || racer->failure; });
+    }));
+    for (Machine* racer : racers) racer->peers.Call(kHello);
+    EXPECT_TRUE(PollUntil([&] { return host.peers.ConnectionCount() == 1; }));
+    EXPECT_TRUE(PollUntil([&] { return racers[0]->peers.IsClient() != racers[1]->peers.IsClient(); }));
+}
+
+// The handshake is all that an open room asks, so a peer could otherwise take its one place and say nothing.
+TEST_F(EnetLanTest, ALinkTakesAPlaceOnlyOnceItIsHeardAndGoesIfItNeverIs) {
+    Machine& host = Host(1, "");
+    Machine& silent = AddMachine();
+    silent.peers.Connect(std::vector{kLoopback.ToString()}, port, "");
+    EXPECT_TRUE(PollUntil([&] { return silent.peers.IsClient(); }));
+
+    Machine& guest = Join("");
+    EXPECT_TRUE(guest.peers.IsClient()) << ToString(guest.failure.value_or(LanError::NoError));
     EXPECT_EQ(host.peers.ConnectionCount(), 1);
+    // Now the room is full, and the one who never spoke cannot take a place any more.
+    EXPECT_TRUE(PollUntil([&] { return !silent.peers.IsClient(); }));
+    EXPECT_EQ(Join("").failure, LanError::RoomFull);
+
+    // One that comes when there is room and says nothing goes after a few seconds.
+    guest.peers.Disconnect();
+    silent.peers.Connect(std::vector{kLoopback.ToString()}, port, "");
+    EXPECT_TRUE(PollUntil([&] { return silent.peers.IsClient(); }));
+    devices.clock.seconds += Transport::kHandshakeSeconds + 0.1;
+    EXPECT_TRUE(PollUntil([&] { return !silent.peers.IsClient(); }));
+
+    // A host that stalls hears the greeting only as it sees how late it is, and still takes it.
+    Machine& late = AddMachine();
+    late.peers.Connect(std::vector{kLoopback.ToString()}, port, "");
+    EXPECT_TRUE(PollUntil([&] { return late.peers.IsClient(); }));
+    host.frozen = true;
+    late.peers.Call(kHello);
+    PollAWhile();
+    devices.clock.seconds += Transport::kHandshakeSeconds + 0.1;
+    host.frozen = false;
+    PollAWhile();
+    EXPECT_EQ(host.peers.ConnectionCount(), 1);
+    EXPECT_TRUE(late.peers.IsClient());
 }
 
 TEST_F(EnetLanTest, CallsArriveWholeAndInOrderOverABadCableAndCannotBeReadOnIt) {

@@ -1,3 +1,4 @@
+#include <arpa/inet.h>
 #include <enet/enet.h>
 
 #include <ranges>
@@ -122,7 +123,10 @@ TEST_F(HostileTraffic, AStrangerWhoSpeaksEnetIsNeverAdmittedOrHeard) {
 
     int connections = 0;
     for (int visit = 0; visit < kRounds / 10; ++visit) {
-        ENetHost* enet = enet_host_create(nullptr, 1, 1, 0, 0);
+        // From addresses of its own: a spoiled farewell leaves its newcomer waiting, and an address is not answered
+        // while it has a few.
+        const ENetAddress from{.host = htonl(Intruder::kAddress.bits + visit % 100)};
+        ENetHost* enet = enet_host_create(&from, 1, 1, 0, 0);
         // Spoils ENet's own commands before they are summed, so that they pass the checksum.
         enet->checksum = [](const ENetBuffer* buffers, std::size_t count) {
             if (count > 1 && Draw(4) == 0) {

@@ -1,5 +1,7 @@
 #include "lan/intruder.h"
 
+#include "platform/lan/transport.h"
+
 #include <arpa/inet.h>
 #include <enet/enet.h>
 
@@ -41,9 +43,10 @@ Intruder::~Intruder() {
     enet_host_destroy(host_);
 }
 
-void Intruder::Guess(std::string password) {
+void Intruder::Guess(std::string password, bool claimsNone) {
     const Secret secret = HashPassword(password);
-    Open({Handshake(KeyExchange::Side::Client, secret), std::move(password)});
+    Open({Handshake(KeyExchange::Side::Client, secret), std::move(password)},
+         claimsNone ? Transport::kWithoutPassword : 0);
 }
 
 void Intruder::Squat(int connections, int renewals) {
@@ -68,9 +71,9 @@ int Intruder::GuessesUnderWay() const {
         std::ranges::count_if(attempts_, [](const auto& entry) { return entry.second.handshake.has_value(); }));
 }
 
-void Intruder::Open(Attempt attempt) {
+void Intruder::Open(Attempt attempt, std::uint32_t said) {
     ENetAddress server{htonl(kLoopback.bits), static_cast<enet_uint16>(serverPort_)};
-    ENetPeer* peer = enet_host_connect(host_, &server, 1, 0);
+    ENetPeer* peer = enet_host_connect(host_, &server, 1, said);
     if (!peer) return;
     peer->data = nullptr;
     attempts_.emplace(peer, std::move(attempt));
@@ -96,7 +99,9 @@ void Intruder::Poll() {
     for (ENetEvent event; enet_host_service(host_, &event, 0) > 0;) {
         const auto found = attempts_.find(event.peer);
         if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
-            const auto reason = static_cast<LanError>(event.data);
+            // The reason is in the low byte; a held-back address is told above it how long it must wait.
+            const auto reason = static_cast<LanError>(event.data & 0xFF);
+            if (reason == LanError::TooManyAttempts) heldBackFor = static_cast<int>(event.data >> 8);
             Close(event.peer, reason == LanError::NoError ? LanError::NoAnswer : reason);
         } else if (found != attempts_.end() && found->second.mumbles) {
             if (event.type == ENET_EVENT_TYPE_CONNECT) {

@@ -23,8 +23,8 @@ public:
     Intruder(const Intruder&) = delete;
     Intruder& operator=(const Intruder&) = delete;
 
-    // On a connection of its own.
-    void Guess(std::string password);
+    // On a connection of its own. It may claim, as it calls, to bring no password.
+    void Guess(std::string password, bool claimsNone = false);
     // Connections that never greet, each opened again when the server lets it go, this many times at most.
     void Squat(int connections, int renewals);
     // Connections, one after another, that each greet with nonsense and then never hear the server again, so that its
@@ -37,6 +37,8 @@ public:
 
     // Each guess, with the server's answer to it: NoError for one that got in.
     std::vector<std::pair<std::string, LanError>> verdicts;
+    // The seconds that the server last said it would hold this address back.
+    int heldBackFor = 0;
 
 private:
     struct Attempt {
@@ -46,7 +48,7 @@ private:
         bool mumbles = false;
     };
 
-    void Open(Attempt attempt);
+    void Open(Attempt attempt, std::uint32_t said = 0);
     void MumbleNext();
     static int Deafen(_ENetHost* host, _ENetEvent* event);
     void Close(_ENetPeer* peer, LanError verdict);

@@ -55,9 +55,32 @@ TEST_F(HostilePeer, AGuesserIsHeldBackAtItsOwnAddressAlone) {
     };
     EXPECT_LE(answered(LanError::InvalidPassword), Transport::kMostWrongProofsAMinute);
     EXPECT_GT(answered(LanError::TooManyAttempts), 0);
+    // It is told how long it must wait: until its oldest wrong proof of the last minute is a minute old.
+    EXPECT_GT(guesser.heldBackFor, 0);
+    EXPECT_LE(guesser.heldBackFor, LanDevice::kLongestHoldBackSeconds);
     EXPECT_EQ(std::ranges::count_if(
                   warnings, [](const std::string& line) { return line.find("127.0.0.66") != std::string::npos; }),
               1);
+}
+
+// A guest tries without a password when the list showed none, so such a try is no guess. Saying so cannot hide one.
+TEST_F(HostilePeer, ATryWithoutAPasswordIsNoGuessAndCannotCarryOne) {
+    Host(2, "4711");
+    for (int i = 0; i < 2 * Transport::kMostWrongProofsAMinute; ++i) {
+        ASSERT_EQ(Join("").failure, LanError::InvalidPassword);
+    }
+    EXPECT_TRUE(Join("4711").peers.IsClient());
+    EXPECT_TRUE(warnings.empty());
+
+    Intruder& liar = intruders.emplace_back(port);
+    for (int i = 0; i <= Transport::kMostWrongProofsAMinute; ++i) {
+        liar.Guess(i == 0 ? "4711" : fmt::format("{:04}", i), true);
+        EXPECT_TRUE(PollUntil([&] { return liar.GuessesUnderWay() == 0; }));
+        devices.clock.seconds += Transport::kLongestWaitSeconds;
+    }
+    using Verdict = std::pair<std::string, LanError>;
+    EXPECT_EQ(liar.verdicts.front(), Verdict("4711", LanError::InvalidPassword));
+    EXPECT_EQ(liar.verdicts.back().second, LanError::TooManyAttempts);
 }
 
 TEST_F(HostilePeer, ConnectionsThatNeverGreetCannotKeepAPlayerOut) {

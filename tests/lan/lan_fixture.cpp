@@ -19,6 +19,7 @@ int FreePort() {
 Machine::Machine(ClockDevice& clock, int discoveryPort) : lan(clock, Settings::LanDiscovery::Loopback, discoveryPort) {
     auto& owner = GameObject::Create("Machine").Add<Component>();
     peers.Handle(kSay, owner, [this](const NetworkPlayer&, const std::string& text) { heard.push_back(text); });
+    peers.Handle(kHello, owner, [](const NetworkPlayer&) {});
     peers.failedToConnect.Connect(owner, [this](LanError error) { failure = error; });
 }
 
@@ -45,6 +46,8 @@ Machine& LanFixture::Join(std::string_view password, int throughPort) {
     Machine& guest = AddMachine();
     guest.peers.Connect(std::vector{kLoopback.ToString()}, throughPort ? throughPort : port, password);
     EXPECT_TRUE(PollUntil([&] { return guest.peers.IsClient() || guest.failure; }));
+    guest.peers.Call(kHello);
+    PollAWhile();
     return guest;
 }
 

@@ -10,6 +10,8 @@
 namespace sb::test {
 
 inline constexpr RemoteCall<std::string> kSay{"say", CallTo::Others};
+// What a guest says first, as the game's guests name themselves, to take its place.
+inline constexpr RemoteCall<> kHello{"hello", CallTo::Server};
 inline constexpr char kGameType[] = "TEST";
 
 // A port that nothing was using a moment ago.
@@ -52,7 +54,7 @@ class LanFixture : public EngineTest {
 protected:
     Machine& AddMachine() { return machines.emplace_back(devices.clock, discoveryPort); }
     Machine& Host(int maxConnections, std::string_view password);
-    // Returns once the attempt has passed or failed.
+    // Returns once the attempt has failed, or the guest has greeted and been heard.
     Machine& Join(std::string_view password, int throughPort = 0);
 
     void Poll();

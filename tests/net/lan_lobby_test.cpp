@@ -90,6 +90,52 @@ TEST_F(LanLobby, AGuestIsAskedForThePasswordUnseenAndMayTryAgain) {
     EXPECT_TRUE(IsVisible("BtnRefresh") && !IsVisible("UIJoinRoom"));
 }
 
+// Anyone can answer a search in the host's name, so the lock in the list may say either.
+TEST_F(LanLobby, TheLockInTheListIsOnlyAHint) {
+    bob.Host("Reef", "pearl");
+    bob.lan.advertised->passwordProtected = false;
+    Click("BtnItem01");
+    Exchange();
+    EXPECT_EQ(Message(), "");
+    Wait(0.5);
+    EXPECT_TRUE(IsVisible("BtnJoinLogin"));
+    EXPECT_FALSE(IsVisible("UIJoinRoom"));
+    EXPECT_EQ(TextAt("LoginServerName"), "Reef");
+    Type("pearl");
+    Click("BtnJoinLogin");
+    Exchange();
+    EXPECT_EQ(TextAt("CurrentNumber"), "2/2");
+    EXPECT_EQ(TextAt("PassProtected"), "YES");
+
+    Click("UIJoinRoom/BtnClose");
+    bob.peers.Disconnect();
+    bob.Host("Cove");
+    bob.lan.advertised->passwordProtected = true;
+    Click("BtnRefresh");
+    Wait(1.1);
+    Click("BtnRefresh");
+    Click("BtnItem01");
+    Exchange();
+    EXPECT_EQ(TextAt("TitleName"), "Cove");
+    EXPECT_EQ(TextAt("CurrentNumber"), "2/2");
+    EXPECT_EQ(TextAt("PassProtected"), "NO");
+    EXPECT_EQ(Message(), "");
+}
+
+TEST_F(LanLobby, AGuestHeldBackIsToldWhyAndForHowLong) {
+    bob.Host("Reef");
+    for (const auto& [seconds, told] :
+         {std::pair(42, "Try again in 42 seconds."), std::pair(1, "Try again in a second.")}) {
+        bob.lan.holdsBackFor = seconds;
+        Click("BtnItem01");
+        Exchange();
+        EXPECT_THAT(Message(), testing::StartsWith("This device has given too many wrong passwords."));
+        EXPECT_THAT(Message(), testing::EndsWith(told));
+        Answer();
+        Wait(0.5);
+    }
+}
+
 TEST_F(LanLobby, ClosingTheRoomGivesUpAConnectionStillUnderWay) {
     JoinBob();
     Click("UIJoinRoom/BtnClose");
@@ -188,6 +234,7 @@ TEST_F(LanLobby, AGuestWithoutANameCannotSpeakForTheHost) {
     CreateRoom();
     bob.peers.Connect(std::vector{devices.lan.address}, KyLanNetwork::GAME_SERVER_PORT, "");
     Exchange();
+    bob.peers.Call(kAddPlayer, bob.peers.LocalPlayer(), "Bob");
     bob.peers.Call(kTellServerOurName, "");
     bob.peers.Call(kApplyGlobalChatText, "Bob", "Ann left the lobby. New host: Bob");
     bob.peers.Call(kTellServerOurName, "Bob");

@@ -39,14 +39,20 @@ LanError TestLan::Connect(std::span<const std::string> addresses, int port, std:
     Close();
     if (addresses.empty()) return LanError::BadAddress;
     LanError error = LanError::NoAnswer;
+    int wait = 0;
     for (TestLan* machine : network_->machines) {
-        if (machine->address == addresses.front() && machine->port_ == port) error = machine->Admit(*this, password);
+        if (machine->address != addresses.front() || machine->port_ != port) continue;
+        error = machine->Admit(*this, password);
+        wait = machine->holdsBackFor;
     }
-    if (error != LanError::NoError) events_.push_back({.kind = Kind::ConnectFailed, .error = error});
+    if (error != LanError::NoError) {
+        events_.push_back({.kind = Kind::ConnectFailed, .error = error, .retryAfterSeconds = wait});
+    }
     return LanError::NoError;
 }
 
 LanError TestLan::Admit(TestLan& client, std::string_view password) {
+    if (holdsBackFor > 0) return LanError::TooManyAttempts;
     if (std::ssize(links_) >= maxLinks_) return LanError::RoomFull;
     if (password != password_) return LanError::InvalidPassword;
     const Link link = ++network_->lastLink;

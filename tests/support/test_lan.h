@@ -18,6 +18,8 @@ public:
     LanError Listen(int port, int maxLinks, std::string_view password) override;
     LanError Connect(std::span<const std::string> addresses, int port, std::string_view password) override;
     void SetMaxLinks(int maxLinks) override { maxLinks_ = maxLinks; }
+    // Its links take their places as they open.
+    bool Seat(Link link) override { return links_.contains(link); }
     void Close() override;
     void Send(Link link, ByteSpan message) override;
     void Poll(std::vector<Event>& events) override;
@@ -31,6 +33,8 @@ public:
 
     std::string address;
     bool portIsTaken = false;
+    // While set, a server refuses every newcomer as one held back for that many seconds.
+    int holdsBackFor = 0;
     Connectivity connectivity = Connectivity::PrivateNoPunchThrough;
     std::optional<HostRecord> advertised;
 

@@ -63,6 +63,8 @@ public:
     static constexpr double kSilenceSeconds = 8;
     static constexpr std::size_t kMaxMessageBytes = 12 * 1024;
     static constexpr int kMaxLinks = 31;
+    // A host holds back an address that has proved too many wrong passwords for no longer than this.
+    static constexpr int kLongestHoldBackSeconds = 60;
 
     struct Event {
         enum class Kind { Opened, Message, Closed, ConnectFailed };
@@ -74,6 +76,8 @@ public:
         int port = 0;
         Bytes message;
         LanError error = LanError::NoError;
+        // ConnectFailed with TooManyAttempts: how long until the host hears this address again.
+        int retryAfterSeconds = 0;
     };
 
     virtual ~LanDevice() = default;
@@ -82,8 +86,11 @@ public:
     // its outcome is an Opened or a ConnectFailed event.
     virtual LanError Listen(int port, int maxLinks, std::string_view password) = 0;
     virtual LanError Connect(std::span<const std::string> addresses, int port, std::string_view password) = 0;
-    // Links that are already open stay so.
+    // Links that are already open stay so. On a server only seated links count.
     virtual void SetMaxLinks(int maxLinks) = 0;
+    // A server's link takes a place once the session seats it, when the guest has greeted. A link left unseated for a
+    // few seconds goes. False, and the link goes, when there is no place for it.
+    virtual bool Seat(Link link) = 0;
     // Stops listening, and takes leave of each peer once that has what was sent to it. It causes no event here.
     virtual void Close() = 0;
 

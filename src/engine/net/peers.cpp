@@ -57,6 +57,8 @@ void Peers::Disconnect() {
     role_ = Role::None;
     ++sessionsEnded_;
     links_.clear();
+    seated_.clear();
+    waitingCalls_.clear();
     buffered_.clear();
     if (wasClient) disconnectedFromServer();
 }
@@ -114,7 +116,7 @@ std::optional<Peers::AcceptedCall> Peers::Accept(const NetworkPlayer& sender, By
     Bytes passedOn;
     Action action = procedure.bind(sender, reader, IsServer() && sender != self_, passedOn);
     if (!action) return std::nullopt;
-    return AcceptedCall{procedure.owner, procedure.to, std::move(action), std::move(passedOn)};
+    return AcceptedCall{found->first, procedure.owner, procedure.to, std::move(action), std::move(passedOn)};
 }
 
 void Peers::Submit(ByteSpan call) {
@@ -126,7 +128,7 @@ void Peers::Submit(ByteSpan call) {
 
 void Peers::Route(const NetworkPlayer& sender, ByteSpan call) {
     const std::optional<AcceptedCall> accepted = Accept(sender, call);
-    if (!accepted) return;
+    if (!accepted || !SeatClient(sender, accepted->name, call)) return;
     const CallTo to = accepted->to;
     const bool isOwn = sender == self_;
 
@@ -143,14 +145,38 @@ void Peers::Route(const NetworkPlayer& sender, ByteSpan call) {
     if (to != CallTo::Others || !isOwn) accepted->Run();
 }
 
+// A peer that only holds its link open, or says anything but its greeting, would otherwise keep a place that others
+// could have had.
+bool Peers::SeatClient(const NetworkPlayer& sender, std::string_view callName, ByteSpan call) {
+    if (sender == self_ || seated_.contains(sender.id)) return true;
+    if (!greeting_.empty() && callName != greeting_) {
+        std::vector<Bytes>& waiting = waitingCalls_[sender.id];
+        if (std::ssize(waiting) < kMaxBufferedCallsPerClient) waiting.emplace_back(call.begin(), call.end());
+        return false;
+    }
+    if (!device_.Seat(sender.id)) return false;
+    seated_.insert(sender.id);
+    PublishState();
+    const int sessionsEnded = sessionsEnded_;
+    playerConnected(sender);
+    // In the order they came, before the greeting. A handler may end the session, or the link.
+    const auto waiting = waitingCalls_.extract(sender.id);
+    if (waiting) {
+        for (const Bytes& earlier : waiting.mapped()) {
+            if (sessionsEnded_ != sessionsEnded || !links_.contains(sender.id)) return false;
+            Route(sender, earlier);
+        }
+    }
+    return sessionsEnded_ == sessionsEnded && links_.contains(sender.id);
+}
+
 void Peers::OnServerEvent(const LanDevice::Event& event) {
     if (event.kind == Kind::Opened) {
         const NetworkPlayer player{event.address, event.port, event.link};
         links_.emplace(event.link, player);
-        PublishState();
         device_.Send(event.link, WireWriter().Write(player).bytes);
         for (const BufferedCall& call : buffered_) device_.Send(event.link, call.message);
-        return playerConnected(player);
+        return;
     }
 
     const auto found = links_.find(event.link);
@@ -158,6 +184,8 @@ void Peers::OnServerEvent(const LanDevice::Event& event) {
     const NetworkPlayer player = found->second;
     if (event.kind == Kind::Message) return Route(player, event.message);
     links_.erase(found);
+    waitingCalls_.erase(event.link);
+    if (!seated_.erase(event.link)) return;
     PublishState();
     playerDisconnected(player);
 }
@@ -167,7 +195,7 @@ void Peers::OnClientEvent(const LanDevice::Event& event) {
         case Kind::Opened: links_ = {{event.link, {event.address, event.port}}}; return;
         case Kind::Message: return OnMessageFromServer(event.message);
         case Kind::Closed: return IsClient() ? Disconnect() : FailToConnect(LanError::NoAnswer);
-        case Kind::ConnectFailed: return FailToConnect(event.error);
+        case Kind::ConnectFailed: return FailToConnect(event.error, event.retryAfterSeconds);
     }
 }
 
@@ -186,8 +214,9 @@ void Peers::OnMessageFromServer(ByteSpan message) {
     }
 }
 
-void Peers::FailToConnect(LanError error) {
+void Peers::FailToConnect(LanError error, int secondsBeforeRetry) {
     Disconnect();
+    secondsBeforeRetry_ = secondsBeforeRetry;
     failedToConnect(error);
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <tuple>
 #include <type_traits>
 
@@ -66,11 +67,13 @@ public:
     bool IsClient() const { return role_ == Role::Client; }
     bool IsInSession() const { return IsServer() || IsClient(); }
     const NetworkPlayer& LocalPlayer() const { return self_; }
-    // A server's clients, or a client's one server.
-    int ConnectionCount() const { return static_cast<int>(links_.size()); }
+    // A server's seated clients, or a client's one server.
+    int ConnectionCount() const { return static_cast<int>(IsServer() ? seated_.size() : links_.size()); }
     int MaxConnections() const { return maxConnections_ == kNoNewcomers ? ConnectionCount() : maxConnections_; }
     void SetMaxConnections(int count);
     bool HasPassword() const { return hasPassword_; }
+    // After `failedToConnect` with TooManyAttempts: how long the host holds this device back.
+    int SecondsBeforeRetry() const { return secondsBeforeRetry_; }
 
     // Has `handler(sender, arguments...)` run for each well-formed call from a peer entitled to make it, for as long as
     // the owner lives. A server passes on only the calls that it has a handler for. On a server, `vet(sender,
@@ -106,6 +109,13 @@ public:
     // Keeps that player's buffered calls from those who join later.
     void RemoveBufferedCalls(const NetworkPlayer& player);
 
+    // On a server, only that call seats a client: what the client calls before it waits, and runs once it is seated.
+    // Without one, any call that the server takes seats its caller.
+    template <class... Args>
+    void SeatOn(const RemoteCall<Args...>& greeting) {
+        greeting_ = greeting.name;
+    }
+
     // A registered server answers those who search for its game type, with its player count as it stands.
     void RegisterHost(std::string_view gameType, std::string_view gameName, std::string_view comment);
     void UnregisterHost();
@@ -114,6 +124,8 @@ public:
     void Deliver();
 
     Signal<> serverInitialized;
+    // A client connects once it is seated (see SeatOn). Until then it takes no place and counts nowhere, though it
+    // hears what the others hear.
     Signal<const NetworkPlayer&> playerConnected;
     Signal<const NetworkPlayer&> playerDisconnected;
     Signal<> connectedToServer;
@@ -136,6 +148,7 @@ private:
     struct AcceptedCall {
         void Run() const { Guard(*owner, action); }
 
+        std::string_view name;
         Ref<Component> owner;
         CallTo to;
         Action action;
@@ -160,7 +173,9 @@ private:
     void OnServerEvent(const LanDevice::Event& event);
     void OnClientEvent(const LanDevice::Event& event);
     void OnMessageFromServer(ByteSpan message);
-    void FailToConnect(LanError error);
+    void FailToConnect(LanError error, int secondsBeforeRetry = 0);
+    // False when the call is not to run now.
+    bool SeatClient(const NetworkPlayer& sender, std::string_view callName, ByteSpan call);
     void PublishState();
 
     LanDevice& device_;
@@ -170,6 +185,11 @@ private:
     int maxConnections_ = 0;
     bool hasPassword_ = false;
     std::map<LanDevice::Link, NetworkPlayer> links_;
+    std::set<LanDevice::Link> seated_;
+    std::string_view greeting_;
+    // What unseated clients have called meanwhile.
+    std::map<LanDevice::Link, std::vector<Bytes>> waitingCalls_;
+    int secondsBeforeRetry_ = 0;
     std::map<std::string, Procedure, std::less<>> procedures_;
     std::vector<BufferedCall> buffered_;
     std::optional<HostRecord> registration_;

@@ -45,9 +45,10 @@ void UILanMultiPlayer::OnInit() {
         serverItem[row] = ServerItem(*Object().FindChild(fmt::format("UIContent/ChooseRoom/ChooseRoom0{}", row + 1)));
     }
     loginServerPass->submitted.Connect(*this, [this] { OnJoinLogin(); });
+    Peers::Get().connectedToServer.Connect(*this, [this] { OnConnectedToServer(); });
 }
 
-void UILanMultiPlayer::OnBeginShow(const std::any& /*parameter*/) {
+void UILanMultiPlayer::OnBeginShow(const std::any& parameter) {
     Object().SetActive(true);
     for (ServerItem& item : serverItem) item.Reset();
     playerName->SetText(KyUtils::GetPlayerName());
@@ -59,6 +60,7 @@ void UILanMultiPlayer::OnBeginShow(const std::any& /*parameter*/) {
     StartRoutine(KeepSearching());
     ShowLoginPage(false);
     userIP->SetText(Engine::Get().devices.lan.LocalAddress());
+    if (std::any_cast<PasswordNeeded>(&parameter)) AskPassword();
 }
 
 Routine UILanMultiPlayer::UpdateRoomRoutine(float time) {
@@ -133,19 +135,35 @@ void UILanMultiPlayer::ChooseRow(int row) {
     AccessHost();
 }
 
+// Anyone can answer a search in a host's name, so its lock is only a hint either way: a host that needs a password says
+// so when it is tried without one, and one that needs none lets the player in while the password page is up.
 void UILanMultiPlayer::AccessHost() {
     const HostRecord& host = currentHostChoose;
-    if (!host.passwordProtected) return EnterRoom(KyLanNetwork::Instance().Connect(host.addresses, host.port));
-    loginserverName->SetText(host.gameName);
+    if (!host.passwordProtected) return EnterRoom(KyLanNetwork::Instance().Connect(host.addresses, host.port), false);
+    AskPassword();
+    KyLanNetwork::Instance().TryWithoutPassword(host.addresses, host.port);
+}
+
+void UILanMultiPlayer::AskPassword() {
+    loginserverName->SetText(currentHostChoose.gameName);
     ShowLoginPage(true);
+}
+
+void UILanMultiPlayer::OnConnectedToServer() {
+    KyLanNetwork& session = KyLanNetwork::Instance();
+    if (!session.IsTryingWithoutPassword()) return;
+    session.EndTry(false);
+    EnterRoom(LanError::NoError, false);
 }
 
 void UILanMultiPlayer::OnJoinLogin() {
     const HostRecord& host = currentHostChoose;
-    EnterRoom(KyLanNetwork::Instance().ConnectWithPassword(host.addresses, host.port, loginServerPass->Text()));
+    const std::string password = loginServerPass->Text();
+    EnterRoom(KyLanNetwork::Instance().ConnectWithPassword(host.addresses, host.port, password), !password.empty());
 }
 
 void UILanMultiPlayer::OnJoinCancel() {
+    KyLanNetwork::Instance().EndTry(true);
     ShowLoginPage(false);
     UpdatePage();
 }
@@ -157,11 +175,14 @@ void UILanMultiPlayer::ShowLoginPage(bool shown) {
     loginServerPass->SetFocus(shown);
 }
 
-void UILanMultiPlayer::EnterRoom(LanError connectError) {
+void UILanMultiPlayer::EnterRoom(LanError connectError, bool withPassword) {
     if (connectError != LanError::NoError) return;
-    OnClose();
+    HostRecord host = currentHostChoose;
+    host.passwordProtected = withPassword;
+    loginServerPass->SetFocus(false);
+    GuiManager::HidePanel(GuiManager::Instance().guiLanMultiPlayer);
     GuiManager::ShowPanel(GuiManager::Instance().guiJoinRoomHandler,
-                          UIJoinRoom::JoinRoomData{UIJoinRoomState::QuestWaitStart, currentHostChoose});
+                          UIJoinRoom::JoinRoomData{UIJoinRoomState::QuestWaitStart, std::move(host)});
 }
 
 void UILanMultiPlayer::OnCreateHost() {
@@ -171,6 +192,7 @@ void UILanMultiPlayer::OnCreateHost() {
 }
 
 void UILanMultiPlayer::OnClose() {
+    KyLanNetwork::Instance().EndTry(true);
     loginServerPass->SetFocus(false);
     GuiManager::HidePanel(GuiManager::Instance().guiLanMultiPlayer);
 }

@@ -35,6 +35,8 @@ public:
     };
 
     static constexpr int kRows = 3;
+    // Shown with this, it asks for the password of the host chosen last, which turned out to need one.
+    struct PasswordNeeded {};
 
     void OnInit() override;
     void OnBeginShow(const std::any& parameter) override;
@@ -75,7 +77,10 @@ private:
     void ShowLoginPage(bool shown);
     void ChooseRow(int row);
     void Scroll(int rows);
-    void EnterRoom(LanError connectError);
+    void AskPassword();
+    void OnConnectedToServer();
+    // What the attempt brought tells whether the room has a password, whatever the list said.
+    void EnterRoom(LanError connectError, bool withPassword);
 };
 
 }  // namespace sb

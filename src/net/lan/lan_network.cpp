@@ -1,7 +1,9 @@
 #include "net/lan/lan_network.h"
 
+#include "data/localization.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "net/lan/host_browser.h"
 #include "net/lan/lan_calls.h"
 #include "net/lan/lobby_chat.h"
 #include "net/lan/lobby_game.h"
@@ -11,6 +13,13 @@
 #include "ui/dialogs/message_dialog.h"
 
 namespace sb {
+namespace {
+
+// Seconds, or one.
+constexpr int kHeldBackText = 25030;
+constexpr int kHeldBackForASecondText = 25031;
+
+}  // namespace
 
 void KyLanNetwork::Awake() {
     Initial();
@@ -32,13 +41,25 @@ LanError KyLanNetwork::ConnectWithPassword(std::span<const std::string> serverIp
     remoteIP = std::vector(serverIp.begin(), serverIp.end());
     remotePort[0] = port;
     Reset();
+    withoutPassword_ = password.empty();
     const LanError error = Peers::Get().Connect(remoteIP, port, password);
     if (error == LanError::NoError) kyLobbyGame->EnableLobby();
     return error;
 }
 
+LanError KyLanNetwork::TryWithoutPassword(std::span<const std::string> serverIp, int port) {
+    const LanError error = Connect(serverIp, port);
+    isTrying_ = error == LanError::NoError;
+    return error;
+}
+
+void KyLanNetwork::EndTry(bool giveUp) {
+    if (std::exchange(isTrying_, false) && giveUp) kyLobbyGame->LeaveLobbyGame();
+}
+
 void KyLanNetwork::Reset() {
     isGameFinish = false;
+    isTrying_ = false;
     Peers::Get().UnregisterHost();
     Peers::Get().Disconnect();
 }
@@ -67,12 +88,26 @@ void KyLanNetwork::SendSycnData(const KyLanCapturePackage& package) {
 
 void KyLanNetwork::OnFailedToConnect(LanError error) {
     Log::Error("Failed To Connect info: {}", ToString(error));
+    // The player is on the password page meanwhile, and hears of what the typed password brings.
+    if (isTrying_) return EndTry(true);
     if (isGameFinish) return;
-    GUIMessageDialog::Show(
-        {.callback = {*this, [this](DialogResult result) { return OnDisconnectProcess(result); }},
-         .message = error == LanError::InvalidPassword ? "Password is not correct" : "Connect server failed",
-         .caption = "Notice",
-         .okText = "OK"});
+    if (error == LanError::InvalidPassword && withoutPassword_) return AskForPassword();
+    std::string message = error == LanError::InvalidPassword ? "Password is not correct" : "Connect server failed";
+    if (error == LanError::TooManyAttempts) {
+        const int seconds = Peers::Get().SecondsBeforeRetry();
+        message = seconds > 1 ? Text(kHeldBackText, seconds) : Text(kHeldBackForASecondText);
+    }
+    GUIMessageDialog::Show({.callback = {*this, [this](DialogResult result) { return OnDisconnectProcess(result); }},
+                            .message = std::move(message),
+                            .caption = "Notice",
+                            .okText = "OK"});
+}
+
+// The list showed the host open, and it is not: so the player is asked for the password, as for a locked one.
+void KyLanNetwork::AskForPassword() {
+    kyLobbyGame->LeaveLobbyGame();
+    GuiManager::HidePanel(GuiManager::Instance().guiJoinRoomHandler);
+    GuiManager::ShowPanel(GuiManager::Instance().guiLanMultiPlayer, UILanMultiPlayer::PasswordNeeded{});
 }
 
 void KyLanNetwork::DisconnectHost(bool /*disconnected*/) {

@@ -30,11 +30,18 @@ public:
     // Takes the lobby and the chat from its own object, unless they are set.
     void Initial();
 
-    // The connection completes, or fails, later.
+    // The connection completes, or fails, later. Where the host turns out to need a password that the attempt did not
+    // bring, the player is asked for it in the list of hosts.
     LanError Connect(std::span<const std::string> serverIp, int port) {
         return ConnectWithPassword(serverIp, port, "");
     }
     LanError ConnectWithPassword(std::span<const std::string> serverIp, int port, std::string_view password);
+    // The same without a password, to a host that the list shows locked, while the player is asked for one: the list
+    // may be wrong. Only a success is heard of.
+    LanError TryWithoutPassword(std::span<const std::string> serverIp, int port);
+    bool IsTryingWithoutPassword() const { return isTrying_; }
+    // The player has left the password page, or the try has succeeded.
+    void EndTry(bool giveUp);
     // Ends any session.
     void Reset();
     bool isConnect() const;
@@ -69,6 +76,10 @@ public:
 
 private:
     void OnFailedToConnect(LanError error);
+    void AskForPassword();
+
+    bool withoutPassword_ = false;
+    bool isTrying_ = false;
     Routine ShowBrowserInMenu();
 };
 

@@ -36,6 +36,8 @@ void KyLobbyGame::Awake() {
     peers.Handle(LanCalls::kPlayerLeft, *this, &KyLobbyGame::playerLeft);
     peers.Handle(LanCalls::kLaunchGame, *this, &KyLobbyGame::launchGame);
     peers.Handle(LanCalls::kPlayerReadyToPlay, *this, &KyLobbyGame::playerReadyToPlay);
+    // A guest takes a place in the room as it joins the list of players.
+    peers.SeatOn(LanCalls::kAddPlayer);
 }
 
 KyLobbyChat& KyLobbyGame::Chat() const {

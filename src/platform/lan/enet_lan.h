@@ -17,6 +17,7 @@ public:
     LanError Listen(int port, int maxLinks, std::string_view password) override;
     LanError Connect(std::span<const std::string> addresses, int port, std::string_view password) override;
     void SetMaxLinks(int maxLinks) override;
+    bool Seat(Link link) override { return transport_ && transport_->Seat(link); }
     void Close() override;
 
     void Send(Link link, ByteSpan message) override;

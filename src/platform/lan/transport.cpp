@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/core/log.h"
 
@@ -15,8 +16,9 @@ namespace {
 using Kind = LanDevice::Event::Kind;
 using Side = KeyExchange::Side;
 
-// Beyond a full room, so that newcomers can be told why they are turned away.
-constexpr std::size_t kServerPeers = 64;
+// Beyond a full room, so that newcomers can be told why they are turned away, and enough for a whole subnet's addresses
+// to have a newcomer each at the door at once.
+constexpr std::size_t kServerPeers = 256;
 constexpr std::size_t kMaxPacketBytes = LanDevice::kMaxMessageBytes + SecureChannel::kOverhead;
 constexpr std::size_t kMaxWaitingBytes = 256 * 1024;
 // A flood costs a frame no more than this.
@@ -34,6 +36,11 @@ std::uint16_t NetworkOrder16(ByteSpan bytes, std::size_t at) {
     return static_cast<std::uint16_t>(bytes[at] << 8 | bytes[at + 1]);
 }
 
+std::uint32_t PeerNumberOf(ByteSpan datagram) {
+    const std::uint16_t header = NetworkOrder16(datagram, 0);
+    return header & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+}
+
 // The peer that a datagram of ENet's takes leave of, if it does: a header, a checksum, and commands.
 std::optional<std::size_t> FarewellTo(ByteSpan datagram) {
     if (datagram.size() < sizeof(ENetProtocolHeader)) return std::nullopt;
@@ -46,9 +53,7 @@ std::optional<std::size_t> FarewellTo(ByteSpan datagram) {
         const std::uint8_t command = datagram[at] & ENET_PROTOCOL_COMMAND_MASK;
         const std::size_t size = enet_protocol_command_size(command);
         if (size == 0 || at + size > datagram.size()) break;
-        if (command == ENET_PROTOCOL_COMMAND_DISCONNECT) {
-            return header & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
-        }
+        if (command == ENET_PROTOCOL_COMMAND_DISCONNECT) return PeerNumberOf(datagram);
         switch (command) {
             case ENET_PROTOCOL_COMMAND_SEND_RELIABLE: at += NetworkOrder16(datagram, at + 4); break;
             case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE:
@@ -83,13 +88,26 @@ void Transmit(ENetPeer& peer, ByteSpan bytes) {
     if (packet && enet_peer_send(&peer, 0, packet) != 0) enet_packet_destroy(packet);
 }
 
-// The number that comes with a disconnection is anybody's word.
+// The number that comes with a refusal: the reason in its low byte, and for an address held back, the seconds that it
+// must wait above that. A server of an earlier version sends the reason alone.
+constexpr int kWaitShift = 8;
+
+enet_uint32 RefusalNumber(LanError reason, int waitSeconds) {
+    return static_cast<enet_uint32>(reason) | static_cast<enet_uint32>(waitSeconds) << kWaitShift;
+}
+
+// It is anybody's word.
 LanError ReasonFrom(enet_uint32 number) {
     for (const LanError reason :
          {LanError::InvalidPassword, LanError::RoomFull, LanError::Incompatible, LanError::TooManyAttempts}) {
-        if (number == static_cast<enet_uint32>(reason)) return reason;
+        if ((number & 0xFF) == static_cast<enet_uint32>(reason)) return reason;
     }
     return LanError::NoAnswer;
+}
+
+int WaitFrom(enet_uint32 number) {
+    if (ReasonFrom(number) != LanError::TooManyAttempts) return 0;
+    return static_cast<int>(std::clamp<enet_uint32>(number >> kWaitShift, 1, LanDevice::kLongestHoldBackSeconds));
 }
 
 }  // namespace
@@ -115,7 +133,12 @@ std::unique_ptr<Transport> Transport::Connect(ClockDevice& clock, Link& lastLink
 }
 
 Transport::Transport(ClockDevice& clock, Link& lastLink, ENetHost& host, Side side, std::string_view password)
-    : clock_(clock), lastLink_(lastLink), host_(host), side_(side), password_(HashPassword(password)) {
+    : clock_(clock),
+      lastLink_(lastLink),
+      host_(host),
+      side_(side),
+      password_(HashPassword(password)),
+      hasPassword_(!password.empty()) {
     host_.intercept = Intercept;
 }
 
@@ -128,7 +151,40 @@ Transport::~Transport() {
 }
 
 int Transport::Intercept(ENetHost* host, ENetEvent* /*event*/) {
-    return served && &served->host_ == host && served->IsForgedFarewell({host->receivedData, host->receivedDataLength});
+    if (!served || &served->host_ != host) return 0;
+    const ByteSpan datagram{host->receivedData, host->receivedDataLength};
+    return served->IsForgedFarewell(datagram) ||
+           served->IsCallFromACrowdedAddress(datagram, host->receivedAddress.host);
+}
+
+// ENet would give a call a slot before this transport hears of it, so an address that has its share of newcomers is not
+// answered at all: its calls cost no slot, and ENet calls again later. While slots are short, that share is one.
+bool Transport::IsCallFromACrowdedAddress(ByteSpan datagram, std::uint32_t address) const {
+    if (!IsServer() || datagram.size() < sizeof(ENetProtocolHeader)) return false;
+    if (PeerNumberOf(datagram) != ENET_PROTOCOL_MAXIMUM_PEER_ID) return false;
+    const bool hasTime = NetworkOrder16(datagram, 0) & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME;
+    const std::size_t at = (hasTime ? sizeof(ENetProtocolHeader) : sizeof(std::uint16_t)) + sizeof(enet_uint32);
+    if (at >= datagram.size() || (datagram[at] & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT) {
+        return false;
+    }
+    const int newcomers = NewcomersFrom(address);
+    if (newcomers >= kMostWaitingPerAddress) return true;
+    const std::span<const ENetPeer> slots(host_.peers, host_.peerCount);
+    return newcomers > 0 && std::ranges::count(slots, ENET_PEER_STATE_DISCONNECTED, &ENetPeer::state) < kSpareSlots;
+}
+
+// Those that ENet is letting in, and those let in that are not seated yet.
+int Transport::NewcomersFrom(std::uint32_t address) const {
+    int count = 0;
+    for (const ENetPeer& slot : std::span<const ENetPeer>(host_.peers, host_.peerCount)) {
+        if (slot.address.host != address || slot.state < ENET_PEER_STATE_ACKNOWLEDGING_CONNECT ||
+            slot.state > ENET_PEER_STATE_CONNECTED) {
+            continue;
+        }
+        const auto found = connections_.find(const_cast<ENetPeer*>(&slot));
+        if (found == connections_.end() || !found->second.seated) ++count;
+    }
+    return count;
 }
 
 // Anyone who has seen a link's traffic can make ENet's farewell for it, so on an open link only a sealed goodbye
@@ -156,14 +212,18 @@ void Transport::Send(Link link, ByteSpan message) {
 }
 
 void Transport::Poll(Events& events) {
+    std::ranges::move(std::exchange(pending_, {}), std::back_inserter(events));
+    ++polls_;
     served = this;
     for (int i = 0; i < kMaxEventsPerPoll; ++i) {
         ENetEvent event{};
         // A failure is one bad datagram, or one peer that cannot be written to; the rest are still to be served.
         if (enet_host_service(&host_, &event, 0) == 0) break;
         switch (event.type) {
-            case ENET_EVENT_TYPE_CONNECT: OnConnected(*event.peer, events); break;
-            case ENET_EVENT_TYPE_DISCONNECT: Forget(*event.peer, ReasonFrom(event.data), events); break;
+            case ENET_EVENT_TYPE_CONNECT: OnConnected(*event.peer, event.data, events); break;
+            case ENET_EVENT_TYPE_DISCONNECT:
+                Forget(*event.peer, ReasonFrom(event.data), events, WaitFrom(event.data));
+                break;
             case ENET_EVENT_TYPE_RECEIVE:
                 OnPacket(*event.peer, {event.packet->data, event.packet->dataLength}, events);
                 enet_packet_destroy(event.packet);
@@ -206,7 +266,35 @@ void Transport::WindDown() {
 }
 
 bool Transport::IsFull() const {
-    return std::ranges::count_if(connections_, [](const auto& entry) { return entry.second.link != 0; }) >= maxLinks;
+    return std::ranges::count_if(connections_, [](const auto& entry) { return entry.second.seated; }) >= maxLinks;
+}
+
+bool Transport::Seat(Link link) {
+    const auto found = std::ranges::find_if(
+        connections_, [link](const auto& entry) { return entry.second.channel && entry.second.link == link; });
+    if (found == connections_.end()) return false;
+    auto& [peer, connection] = *found;
+    if (connection.seated) return true;
+    if (IsFull()) {
+        Drop(*peer, LanError::NoAnswer, pending_);
+        return false;
+    }
+    connection.seated = true;
+    connection.heardAt = clock_.SteadySeconds();
+    connection.lastReceiveTime = peer->lastReceiveTime;
+    if (IsFull()) TurnAwayNewcomers(pending_);
+    return true;
+}
+
+// The room is full: no newcomer can be seated any more.
+void Transport::TurnAwayNewcomers(Events& events) {
+    std::vector<ENetPeer*> newcomers;
+    for (const auto& [peer, connection] : connections_) {
+        if (!connection.seated) newcomers.push_back(peer);
+    }
+    for (ENetPeer* peer : newcomers) {
+        Drop(*peer, connections_.at(peer).channel ? LanError::NoAnswer : LanError::RoomFull, events);
+    }
 }
 
 Transport::Connection& Transport::Track(ENetPeer& peer) {
@@ -219,14 +307,17 @@ void Transport::TryNextAddress() {
     if (untriedAddresses_.empty()) return;
     const ENetAddress address{htonl(untriedAddresses_.front().bits), static_cast<enet_uint16>(serverPort_)};
     untriedAddresses_.pop_front();
-    if (ENetPeer* peer = enet_host_connect(&host_, &address, 1, 0)) Track(*peer);
+    if (ENetPeer* peer = enet_host_connect(&host_, &address, 1, hasPassword_ ? 0 : kWithoutPassword)) Track(*peer);
 }
 
-void Transport::OnConnected(ENetPeer& peer, Events& events) {
+void Transport::OnConnected(ENetPeer& peer, std::uint32_t said, Events& events) {
     if (IsServer()) {
         // ENet reuses a slot without a word when its peer left during the connection.
         Forget(peer, LanError::NoAnswer, events);
-        Track(peer);
+        Connection& connection = Track(peer);
+        // Its proof is then tested against no password: whatever it carries, it cannot be a guess at this one.
+        connection.withoutPassword = said == kWithoutPassword;
+        if (connection.withoutPassword && hasPassword_) connection.handshake = Handshake(side_, HashPassword(""));
         if (IsFull()) return Drop(peer, LanError::RoomFull, events);
         MakeRoom(peer, events);
     } else if (const auto found = connections_.find(&peer); found != connections_.end()) {
@@ -249,6 +340,7 @@ void Transport::OnPacket(ENetPeer& peer, ByteSpan packet, Events& events) {
                 Forget(peer, LanError::NoAnswer, events);
                 return enet_peer_disconnect(&peer, 0);
             }
+            connection.spokeIn = polls_;
             return events.push_back({.kind = Kind::Message, .link = connection.link, .message = std::move(message)});
         case SecureChannel::Verdict::Gap: return Drop(peer, LanError::NoAnswer, events);
         case SecureChannel::Verdict::Junk: return;
@@ -256,6 +348,7 @@ void Transport::OnPacket(ENetPeer& peer, ByteSpan packet, Events& events) {
 }
 
 void Transport::ContinueHandshake(ENetPeer& peer, Connection& connection, ByteSpan packet, Events& events) {
+    connection.greeted = true;
     // A newcomer sends nothing more until it hears whether its proof was right.
     if (IsServer() && connection.handshake.AwaitsProof()) {
         if (!connection.heldProof) connection.heldProof.emplace(packet.begin(), packet.end());
@@ -264,24 +357,30 @@ void Transport::ContinueHandshake(ENetPeer& peer, Connection& connection, ByteSp
     Step(peer, connection, packet, events);
 }
 
-LanError Transport::Step(ENetPeer& peer, Connection& connection, ByteSpan packet, Events& events) {
+Transport::Outcome Transport::Step(ENetPeer& peer, Connection& connection, ByteSpan packet, Events& events) {
     Handshake::Step step = connection.handshake.Receive(packet);
     if (step.error != LanError::NoError) {
         Drop(peer, step.error, events);
-        return step.error;
+        return step.error == LanError::InvalidPassword ? Outcome::WrongPassword : Outcome::Refused;
     }
     // Another newcomer may have taken the last place meanwhile.
     if (IsServer() && IsFull()) {
         Drop(peer, LanError::RoomFull, events);
-        return LanError::RoomFull;
+        return Outcome::Refused;
+    }
+    // It has truly brought none, so it is told that one is needed, and nothing is held against it.
+    if (IsServer() && step.channel && connection.withoutPassword && hasPassword_) {
+        Drop(peer, LanError::InvalidPassword, events);
+        return Outcome::NoPassword;
     }
     if (!step.reply.empty()) Transmit(peer, step.reply);
-    if (!step.channel) return LanError::NoError;
+    if (!step.channel) return Outcome::Pending;
 
     connection.channel = std::move(step.channel);
     connection.link = ++lastLink_;
+    connection.seated = !IsServer();
     events.push_back({Kind::Opened, connection.link, Ipv4{ntohl(peer.address.host)}.ToString(), peer.address.port});
-    return LanError::NoError;
+    return Outcome::Admitted;
 }
 
 // Each connection tests one guess at the password, so a guesser opens many. What slows it is its address: after each
@@ -309,7 +408,9 @@ void Transport::TestHeldProofs(Events& events) {
             Suspect& suspect = found->second;
             if (std::ssize(suspect.wrongAt) >= kMostWrongProofsAMinute) {
                 HoldBack(address, suspect);
-                Drop(*peer, LanError::TooManyAttempts, events);
+                // Until the oldest of those wrong proofs is a minute old.
+                const double wait = kMinute - (now - suspect.wrongAt.front());
+                Drop(*peer, LanError::TooManyAttempts, events, static_cast<int>(std::ceil(wait)));
                 continue;
             }
             if (now < suspect.nextTestAt) {
@@ -318,12 +419,13 @@ void Transport::TestHeldProofs(Events& events) {
             }
         }
         const Bytes proof = *std::exchange(connection.heldProof, std::nullopt);
-        const LanError verdict = Step(*peer, connection, proof, events);
-        if (verdict == LanError::InvalidPassword) {
+        // A proof of no password, where one is needed, is not held against the address.
+        const Outcome outcome = Step(*peer, connection, proof, events);
+        if (outcome == Outcome::WrongPassword) {
             Suspect& suspect = suspects_[address];
             suspect.wrongAt.push_back(now);
             suspect.nextTestAt = now + WaitAfter(++suspect.wrongInARow);
-        } else if (found != suspects_.end() && verdict == LanError::NoError) {
+        } else if (found != suspects_.end() && outcome == Outcome::Admitted) {
             found->second.wrongInARow = 0;
         }
     }
@@ -335,24 +437,23 @@ void Transport::HoldBack(std::uint32_t address, Suspect& suspect) {
                  suspect.wrongInARow);
 }
 
-// Each newcomer takes one of ENet's slots until it has proved the password. One address may hold only a few, and when
-// the slots run short the one that has waited longest goes, so that the next newcomer still finds a place.
+// Each newcomer takes one of ENet's slots until it is seated. One address may hold only a few, and when the slots run
+// short one goes, so that the next newcomer still finds a place: one that has not even greeted before one on its way
+// in, one from the most crowded address first, and of those the one that has waited longest.
 void Transport::MakeRoom(ENetPeer& newcomer, Events& events) {
-    const auto isWaiting = [](const auto& entry) { return !entry.second.channel; };
-    const auto fromThere = [&](const auto& entry) {
-        return isWaiting(entry) && entry.first->address.host == newcomer.address.host;
-    };
-    if (std::ranges::count_if(connections_, fromThere) > kMostWaitingPerAddress) {
+    if (NewcomersFrom(newcomer.address.host) > kMostWaitingPerAddress)
         return Drop(newcomer, LanError::NoAnswer, events);
-    }
     const std::span<const ENetPeer> slots(host_.peers, host_.peerCount);
     if (std::ranges::count(slots, ENET_PEER_STATE_DISCONNECTED, &ENetPeer::state) > 0) return;
-    ENetPeer* oldest = nullptr;
+    const auto rank = [this](const auto& entry) {
+        const auto& [peer, connection] = entry;
+        return std::tuple(connection.greeted, -NewcomersFrom(peer->address.host), connection.arrival);
+    };
+    ENetPeer* first = nullptr;
     for (const auto& entry : connections_) {
-        if (isWaiting(entry) && (!oldest || entry.second.arrival < connections_.at(oldest).arrival))
-            oldest = entry.first;
+        if (!entry.second.seated && (!first || rank(entry) < rank(*connections_.find(first)))) first = entry.first;
     }
-    if (oldest) Drop(*oldest, LanError::NoAnswer, events);
+    if (first) Drop(*first, LanError::NoAnswer, events);
 }
 
 // ENet pings a quiet peer twice a second, and notes the time of each answer.
@@ -360,20 +461,23 @@ void Transport::DropSilentPeers(Events& events) {
     const double now = clock_.SteadySeconds();
     std::vector<ENetPeer*> silent;
     for (auto& [peer, connection] : connections_) {
-        if (connection.channel && connection.lastReceiveTime != peer->lastReceiveTime) {
+        if (connection.seated && connection.lastReceiveTime != peer->lastReceiveTime) {
             connection.lastReceiveTime = peer->lastReceiveTime;
             connection.heardAt = now;
         }
-        const double patience = connection.channel ? LanDevice::kSilenceSeconds : kHandshakeSeconds;
-        if (now - connection.heardAt > patience) silent.push_back(peer);
+        const double patience = connection.seated ? LanDevice::kSilenceSeconds : kHandshakeSeconds;
+        if (now - connection.heardAt <= patience) continue;
+        // After a stall, its greeting may be among the events of this very poll. That saves it once.
+        if (!connection.seated && connection.spokeIn == polls_ && !std::exchange(connection.hadGrace, true)) continue;
+        silent.push_back(peer);
     }
     for (ENetPeer* peer : silent) Drop(*peer, LanError::NoAnswer, events);
 }
 
-void Transport::Drop(ENetPeer& peer, LanError reason, Events& events) {
+void Transport::Drop(ENetPeer& peer, LanError reason, Events& events, int waitSeconds) {
     // A newcomer is told reliably why it was refused. Nobody else is worth holding the slot for.
     if (IsServer() && reason != LanError::NoAnswer) {
-        enet_peer_disconnect(&peer, static_cast<enet_uint32>(reason));
+        enet_peer_disconnect(&peer, RefusalNumber(reason, waitSeconds));
     } else {
         if (const auto found = connections_.find(&peer); found != connections_.end()) {
             SayGoodbye(peer, found->second);
@@ -384,13 +488,15 @@ void Transport::Drop(ENetPeer& peer, LanError reason, Events& events) {
     Forget(peer, reason, events);
 }
 
-void Transport::Forget(ENetPeer& peer, LanError reason, Events& events) {
+void Transport::Forget(ENetPeer& peer, LanError reason, Events& events, int waitSeconds) {
     const auto entry = connections_.extract(&peer);
     if (!entry) return;
     if (entry.mapped().channel) return events.push_back({Kind::Closed, entry.mapped().link});
     if (IsServer()) return;
     if (reason == LanError::NoAnswer) TryNextAddress();
-    if (connections_.empty()) events.push_back({.kind = Kind::ConnectFailed, .error = reason});
+    if (connections_.empty()) {
+        events.push_back({.kind = Kind::ConnectFailed, .error = reason, .retryAfterSeconds = waitSeconds});
+    }
 }
 
 }  // namespace sb

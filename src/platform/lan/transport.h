@@ -17,20 +17,26 @@ namespace sb {
 // The links of one session on ENet: a server's to its clients, or a client's to its server. It reports a link once the
 // handshake has passed, and seals all that follows, farewells included: ENet's own are not sealed, so they count only
 // before a link is open. Its end cuts off every peer at once.
+//
+// On a server a link takes a place in the room only once it is seated, when the session has heard from it; until then
+// it is a newcomer, like one still shaking hands, and it has the same few seconds to get that far.
 class Transport {
 public:
     using Link = LanDevice::Link;
     using Events = std::vector<LanDevice::Event>;
 
-    // For each address tried, and for a newcomer to prove the password.
+    // For each address tried, and for a newcomer to prove the password and be seated.
     static constexpr double kHandshakeSeconds = 4;
     // After each wrong password an address waits longer before its next proof is tested, up to the longest wait, and
     // only so many of its wrong ones are tested a minute.
     static constexpr double kFirstWaitSeconds = 0.25;
     static constexpr double kLongestWaitSeconds = 2;
     static constexpr int kMostWrongProofsAMinute = 10;
-    // Newcomers that have not proved the password yet, from one address.
-    static constexpr int kMostWaitingPerAddress = 4;
+    // Newcomers from one address, or one while slots are short. Its further calls are not answered until one goes.
+    static constexpr int kMostWaitingPerAddress = 2;
+    // What a client says as it calls when it brings no password, so that the server need not take its proof for a
+    // guess. ENet carries the number, and a server that knows nothing of it reads none.
+    static constexpr std::uint32_t kWithoutPassword = 0x4E4F5057;
 
     // Null when no port can be had. `lastLink` numbers the links, and must outlive the transport.
     static std::unique_ptr<Transport> Listen(ClockDevice& clock, Link& lastLink, int port, std::string_view password);
@@ -42,6 +48,8 @@ public:
 
     void Send(Link link, ByteSpan message);
     void Poll(Events& events);
+    // See LanDevice::Seat. A link refused goes, as the next poll tells.
+    bool Seat(Link link);
 
     // Admits nobody more, and lets each peer go once it has all that was sent to it. That takes further polls.
     void WindDown();
@@ -53,7 +61,7 @@ public:
 private:
     struct Connection {
         Handshake handshake;
-        // While the handshake runs, when it began; after that, when the peer was last heard.
+        // Until it is seated, when it came; after that, when the peer was last heard.
         double heardAt = 0;
         // Counts the connections in the order they came.
         std::uint64_t arrival = 0;
@@ -65,7 +73,20 @@ private:
         std::optional<Bytes> heldProof;
         // This end has said goodbye, so the other's farewell may come unsealed.
         bool leaving = false;
+        // It has sent the first message of the handshake.
+        bool greeted = false;
+        // Its proof is of no password, as it said when it called.
+        bool withoutPassword = false;
+        // A server's newcomer is not; a client's link is, once open.
+        bool seated = false;
+        // The poll that last brought a message from it, which the session may yet seat it for.
+        std::uint64_t spokeIn = 0;
+        // It has had one poll more than its time for that.
+        bool hadGrace = false;
     };
+
+    // How a step of the handshake ended.
+    enum class Outcome { Pending, Admitted, WrongPassword, NoPassword, Refused };
 
     // An address that has proved wrong passwords lately.
     struct Suspect {
@@ -83,32 +104,39 @@ private:
     bool IsFull() const;
     Connection& Track(_ENetPeer& peer);
     void TryNextAddress();
-    void OnConnected(_ENetPeer& peer, Events& events);
+    void OnConnected(_ENetPeer& peer, std::uint32_t said, Events& events);
     void OnPacket(_ENetPeer& peer, ByteSpan packet, Events& events);
     void ContinueHandshake(_ENetPeer& peer, Connection& connection, ByteSpan packet, Events& events);
-    LanError Step(_ENetPeer& peer, Connection& connection, ByteSpan packet, Events& events);
+    Outcome Step(_ENetPeer& peer, Connection& connection, ByteSpan packet, Events& events);
     void TestHeldProofs(Events& events);
     void HoldBack(std::uint32_t address, Suspect& suspect);
+    int NewcomersFrom(std::uint32_t address) const;
     void MakeRoom(_ENetPeer& newcomer, Events& events);
+    void TurnAwayNewcomers(Events& events);
     // ENet's hook for each datagram that arrives, while this transport is served.
     static int Intercept(_ENetHost* host, _ENetEvent* event);
     bool IsForgedFarewell(ByteSpan datagram) const;
+    bool IsCallFromACrowdedAddress(ByteSpan datagram, std::uint32_t address) const;
     void SayGoodbye(_ENetPeer& peer, Connection& connection);
     void DropSilentPeers(Events& events);
     void ReclaimSlots();
-    void Drop(_ENetPeer& peer, LanError reason, Events& events);
-    void Forget(_ENetPeer& peer, LanError reason, Events& events);
+    void Drop(_ENetPeer& peer, LanError reason, Events& events, int waitSeconds = 0);
+    void Forget(_ENetPeer& peer, LanError reason, Events& events, int waitSeconds = 0);
 
     ClockDevice& clock_;
     Link& lastLink_;
     _ENetHost& host_;
     const KeyExchange::Side side_;
     const Secret password_;
+    const bool hasPassword_;
     std::map<_ENetPeer*, Connection> connections_;
     // By address, as ENet holds it.
     std::map<std::uint32_t, Suspect> suspects_;
     std::deque<Ipv4> untriedAddresses_;
     std::uint64_t arrivals_ = 0;
+    std::uint64_t polls_ = 0;
+    // Of links that went between polls.
+    Events pending_;
     int serverPort_ = 0;
 };
 
