@@ -49,7 +49,8 @@ constexpr std::pair<int, std::size_t> ValuesOf(FilledText<Values> text) {
 }
 constexpr std::array kFilledTexts{ValuesOf(kPaymentDoneText), ValuesOf(kLuckyGoldText),
                                   ValuesOf(kVideoRewardText), ValuesOf(kUnsavedProgressText),
-                                  ValuesOf(kNameTakenText),   ValuesOf(kNameOfNoticesText)};
+                                  ValuesOf(kNameTakenText),   ValuesOf(kNameOfNoticesText),
+                                  ValuesOf(kHeldBackText)};
 
 std::size_t ValuesOf(int id) {
     const auto* filled = std::ranges::find(kFilledTexts, id, &std::pair<int, std::size_t>::first);

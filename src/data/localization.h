@@ -36,6 +36,7 @@ inline constexpr FilledText<1> kVideoRewardText = 10017;
 inline constexpr FilledText<1> kUnsavedProgressText = 2011;
 inline constexpr FilledText<2> kNameTakenText = 25040;
 inline constexpr FilledText<2> kNameOfNoticesText = 25041;
+inline constexpr FilledText<1> kHeldBackText = 25030;
 
 // The text of that id in the player's language.
 std::string Text(int id);

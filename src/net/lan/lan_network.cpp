@@ -16,7 +16,6 @@ namespace sb {
 namespace {
 
 // Seconds, or one.
-constexpr int kHeldBackText = 25030;
 constexpr int kHeldBackForASecondText = 25031;
 
 }  // namespace
