@@ -1,7 +1,6 @@
 #include "platform/storage/asset_files.h"
 
 #include <fmt/core.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,14 +15,17 @@ namespace {
 // Ten times the largest asset the game has; anything larger is not one of its assets.
 constexpr std::size_t kMostBytes = 64 << 20;
 
-// A stream would wait for good on a pipe in an asset's place, and read a folder as nothing: what is not a regular file
-// is told of and left unopened.
-bool IsPlainFile(const std::string& file) {
-    struct stat status {};
-    if (file.empty() || stat(file.c_str(), &status) != 0) return false;
-    if (S_ISREG(status.st_mode)) return true;
-    Log::Warning("{} is not read: Not a regular file", file);
-    return false;
+// What is missing the caller reports; what is there but refused is told here, with why.
+void TellRefusal(const std::string& file, std::error_code error) {
+    if (error && error != std::errc::no_such_file_or_directory)
+        Log::Warning("{} is not read: {}", file, error.message());
+}
+
+// A stream would wait for good on a pipe in an asset's place, and read a folder as nothing.
+bool CanStream(const std::string& file) {
+    const std::error_code error = CheckRegularFile(file);
+    TellRefusal(file, error);
+    return !error;
 }
 
 }  // namespace
@@ -52,15 +54,13 @@ std::optional<std::string> AssetFiles::Read(std::string_view path) {
     const std::string file = Locate(path);
     std::error_code error;
     std::optional<std::string> content = ReadWholeFile(file, kMostBytes, error);
-    // What is missing the caller reports; what is there but refused is told here, with why.
-    if (!content && error != std::errc::no_such_file_or_directory)
-        Log::Warning("{} is not read: {}", file, error.message());
+    TellRefusal(file, error);
     return content;
 }
 
 std::optional<std::string> AssetFiles::ReadStart(std::string_view path, std::size_t bytes) {
     const std::string file = Locate(path);
-    if (!IsPlainFile(file)) return std::nullopt;
+    if (!CanStream(file)) return std::nullopt;
     std::ifstream stream(file, std::ios::binary);
     if (!stream) return std::nullopt;
     std::string start(bytes, '\0');
@@ -71,7 +71,7 @@ std::optional<std::string> AssetFiles::ReadStart(std::string_view path, std::siz
 
 std::unique_ptr<std::istream> AssetFiles::Open(std::string_view path) {
     const std::string file = Locate(path);
-    if (!IsPlainFile(file)) return nullptr;
+    if (!CanStream(file)) return nullptr;
     auto stream = std::make_unique<std::ifstream>(file, std::ios::binary);
     if (!*stream) return nullptr;
     return stream;

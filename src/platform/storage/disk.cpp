@@ -148,6 +148,13 @@ bool IsNotRegularFile(std::error_code error) {
     return error == std::error_code(static_cast<int>(Refusal::NotRegular), RefusalCategory());
 }
 
+std::error_code CheckRegularFile(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return LastError();
+    return S_ISREG(status.st_mode) ? std::error_code()
+                                   : std::error_code(static_cast<int>(Refusal::NotRegular), RefusalCategory());
+}
+
 std::error_code WriteFileAtomically(const std::string& path, std::string_view content) {
     std::optional<NewFile> file(std::in_place, path);
     std::error_code error = file->Fill(content);

@@ -19,6 +19,8 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t ma
 // A regular file of any size.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 bool IsNotRegularFile(std::error_code error);
+// Nothing for a regular file; else why it is not one to read: that it is missing, say, or IsNotRegularFile.
+std::error_code CheckRegularFile(const std::string& path);
 
 // Writes a new file of a name of its own beside the target, syncs it and renames it over the target: whenever the
 // process or the machine stops, the target is the old file or the new one, whole.
