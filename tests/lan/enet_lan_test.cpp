@@ -191,9 +191,7 @@ TEST_F(EnetLanTest, ARegisteredHostIsFoundOnceAsItStandsAndForgottenWhenSilent) 
 // name.
 TEST_F(EnetLanTest, AnAnswerFromElsewhereCannotRedirectAListedRoom) {
     Host(1, "pearl");
-    relay.emplace(discoveryPort);
-    Machine& searcher = machines.emplace_back(devices.clock, relay->port);
-    searcher.lan.SearchHosts(kGameType);
+    Machine& searcher = SearchThroughRelay();
     ASSERT_TRUE(PollUntil([&] { return searcher.lan.Hosts().size() == 1; }));
     const int searcherPort = relay->seen.at(0).port;
     Bytes forged = relay->seen.at(1).bytes;

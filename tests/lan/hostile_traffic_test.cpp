@@ -177,9 +177,7 @@ TEST_F(HostileTraffic, AnAdmittedPeersBadCallsAreDropped) {
 
 TEST_F(HostileTraffic, BadQueriesAndAnswersLeaveDiscoveryWorkingAndBounded) {
     Host(1, "");
-    relay.emplace(discoveryPort);
-    Machine& searcher = machines.emplace_back(devices.clock, relay->port);
-    searcher.lan.SearchHosts(kGameType);
+    Machine& searcher = SearchThroughRelay();
     ASSERT_TRUE(PollUntil([&] { return !searcher.lan.Hosts().empty(); }));
     const Bytes query = relay->seen.at(0).bytes;
     const Bytes answer = relay->seen.at(1).bytes;
@@ -201,9 +199,7 @@ TEST_F(HostileTraffic, BadQueriesAndAnswersLeaveDiscoveryWorkingAndBounded) {
 // Whoever hears a search may answer it, from each address that it holds, for as many rooms as it likes.
 TEST_F(HostileTraffic, ForgedAnswersFromManyAddressesCannotCrowdOutTheHostThatAnswers) {
     Host(1, "pearl");
-    relay.emplace(discoveryPort);
-    Machine& searcher = machines.emplace_back(devices.clock, relay->port);
-    searcher.lan.SearchHosts(kGameType);
+    Machine& searcher = SearchThroughRelay();
     ASSERT_TRUE(PollUntil([&] { return searcher.lan.Hosts().size() == 1; }));
     const int searcherPort = relay->seen.at(0).port;
     const Bytes answer = relay->seen.at(1).bytes;
@@ -244,9 +240,7 @@ TEST_F(HostileTraffic, ForgedAnswersFromManyAddressesCannotCrowdOutTheHostThatAn
 
 TEST_F(HostileTraffic, AFloodOfQueriesIsAnsweredAFewTimesASecondAndTheSearcherAtOnce) {
     Host(1, "");
-    relay.emplace(discoveryPort);
-    Machine& searcher = machines.emplace_back(devices.clock, relay->port);
-    searcher.lan.SearchHosts(kGameType);
+    Machine& searcher = SearchThroughRelay();
     ASSERT_TRUE(PollUntil([&] { return searcher.lan.Hosts().size() == 1; }));
     const Bytes query = relay->seen.at(0).bytes;
 
@@ -268,9 +262,7 @@ TEST_F(HostileTraffic, AFloodOfQueriesIsAnsweredAFewTimesASecondAndTheSearcherAt
 
 TEST_F(HostileTraffic, AFloodOfAnswersCannotDrownTheHostsOneAtASearcherThatDrawsFewFrames) {
     Host(1, "");
-    relay.emplace(discoveryPort);
-    Machine& searcher = machines.emplace_back(devices.clock, relay->port);
-    searcher.lan.SearchHosts(kGameType);
+    Machine& searcher = SearchThroughRelay();
     ASSERT_TRUE(PollUntil([&] { return searcher.lan.Hosts().size() == 1; }));
     const int searcherPort = relay->seen.at(0).port;
     Bytes answer = relay->seen.at(1).bytes;

@@ -51,6 +51,13 @@ Machine& LanFixture::Join(std::string_view password, int throughPort) {
     return guest;
 }
 
+Machine& LanFixture::SearchThroughRelay() {
+    relay.emplace(discoveryPort);
+    Machine& searcher = machines.emplace_back(devices.clock, relay->port);
+    searcher.lan.SearchHosts(kGameType);
+    return searcher;
+}
+
 void LanFixture::Poll() {
     for (Machine& machine : machines) {
         if (!machine.frozen) machine.peers.Deliver();

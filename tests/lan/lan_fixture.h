@@ -56,6 +56,8 @@ protected:
     Machine& Host(int maxConnections, std::string_view password);
     // Returns once the attempt has failed, or the guest has greeted and been heard.
     Machine& Join(std::string_view password, int throughPort = 0);
+    // A machine that searches through `relay`, which keeps its query and then what answers it. It has searched once.
+    Machine& SearchThroughRelay();
 
     void Poll();
     // Long enough for what is under way to arrive, and to be answered.
