@@ -9,6 +9,8 @@ rm -rf "$folder"
 mkdir -p "$folder"
 cd "$folder"
 declare -A pids
+# The hostile peer that a case may set on a host.
+intruder="$(dirname "$player")/lan-intruder"
 no_daily_gift='set profile.lastTimeDaily 700000000000000000'
 trap 'kill -KILL $(jobs -p) 2>/dev/null || true' EXIT
 

@@ -1,8 +1,6 @@
 # A guest in the match that claims every fish by number, 17 claims every half second, and fires faster than any gun to
 # pay for them. It has seen none of them, so none dies, and the host's sea stays as full as the season makes it.
 
-intruder="$(dirname "$player")/lan-intruder"
-
 start Ann <<END
 $(open_room)
 until text:CurrentNumber == 2/2

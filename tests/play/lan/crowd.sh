@@ -1,8 +1,6 @@
 # Twenty addresses each hold as many connections as they may at a password room's door, none of which ever greets.
 # Every honest guest still gets in within 5 s, and the player after them joins from the list.
 
-intruder="$(dirname "$player")/lan-intruder"
-
 start Ann <<END
 $(open_room 4711)
 until text:CurrentNumber == 2/2

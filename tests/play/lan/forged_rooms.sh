@@ -39,7 +39,7 @@ $(open_room)
 wait 600
 END
 await Ann 1/2
-$on_stranger "$(dirname "$player")/lan-intruder" forge 45673 280 4 "${own[@]}" "${elsewhere[@]}" >forge.out &
+$on_stranger "$intruder" forge 45673 280 4 "${own[@]}" "${elsewhere[@]}" >forge.out &
 stranger=$!
 searches=12
 launcher=$on_guest start Bob < <(

@@ -2,8 +2,6 @@
 # long, in either language. Trying it without a password, as a player does when the list says it has none, counts for
 # nothing.
 
-intruder="$(dirname "$player")/lan-intruder"
-
 start Ann <<END
 $(open_room 4711)
 until text:CurrentNumber == 2/2

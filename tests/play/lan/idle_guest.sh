@@ -1,8 +1,6 @@
 # A peer that comes into an open room and never says a word takes no place in it: guests still get in, the list and the
 # room count only those who have named themselves, and the owner can start the match with the one who came.
 
-intruder="$(dirname "$player")/lan-intruder"
-
 start Ann <<END
 $(open_room)
 until text:ChatContent contains Bob joined the chat

@@ -2,8 +2,6 @@
 # can, and leaves its refused connections hanging. The player still finds the room, joins with the password, and chats
 # under their own name.
 
-intruder="$(dirname "$player")/lan-intruder"
-
 start Ann <<END
 $(open_room 4711)
 until text:ChatContent contains Player disconnected from

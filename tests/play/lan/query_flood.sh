@@ -12,7 +12,7 @@ start Bob < <(
     for sample in $(seq 1 $samples); do printf '%s\n' 'wait 1' 'click BtnRefresh' 'print texts'; done
 )
 await Bob MainMenu
-"$(dirname "$player")/lan-intruder" flood 45673 300 >flood.out &
+"$intruder" flood 45673 300 >flood.out &
 flooder=$!
 finish Bob
 kill $flooder 2>/dev/null || true
