@@ -176,7 +176,7 @@ void KyPlayerOnline::ProcessLanHitFish(int id, int /*guidBullet*/, std::span<con
     // Each claim of a kill spends a shot, a wrong guess too.
     if (weighsClaims && (names.empty() || !shots_.Spend(Time::RealTime()) || !FitsOneNet(id, names.size()))) return;
     const std::vector<KyFish*> named = GetFishByID(names);
-    if (named.empty() || (weighsClaims && named.size() != names.size())) return;
+    if (weighsClaims && named.size() != names.size()) return;
     for (KyFish* fish : named) {
         if (fish->state != KyFishState::Swim || !fish->IsVisible()) continue;
         ++claimedKills;
