@@ -1,5 +1,7 @@
 #include "engine/resources.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -206,10 +208,9 @@ std::vector<Font*> Resources::Fonts() const {
 std::optional<std::string> Resources::UnreadableFont() const {
     for (const auto& [path, font] : fonts_) {
         if (font->CanDraw()) continue;
-        std::string files;
-        for (const std::string& file : font->Files()) files += (files.empty() ? "" : " and ") + file;
-        return fmt::format("No text can be drawn: {} {} missing or damaged. Installing the game again mends {}.", files,
-                           font->Files().size() == 1 ? "is" : "are", font->Files().size() == 1 ? "it" : "them");
+        return fmt::format("No text can be drawn: {} {} missing or damaged. Installing the game again mends {}.",
+                           fmt::join(font->Files(), " and "), font->Files().size() == 1 ? "is" : "are",
+                           font->Files().size() == 1 ? "it" : "them");
     }
     return std::nullopt;
 }
