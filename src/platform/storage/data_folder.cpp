@@ -16,6 +16,7 @@
 
 #include "engine/core/log.h"
 #include "platform/startup_error.h"
+#include "platform/storage/disk.h"
 
 namespace sb {
 namespace {
@@ -31,10 +32,6 @@ std::string MakeFolder(std::string path) {
     std::filesystem::create_directories(path, error);
     if (error) Log::Warning("Cannot make the folder {}: {}", path, error.message());
     return path;
-}
-
-std::error_code LastError() {
-    return {errno, std::generic_category()};
 }
 
 // What /proc/ID/stat tells of a process: its state, and its 22nd field, when it started, in clock ticks since the

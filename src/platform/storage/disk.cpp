@@ -16,10 +16,6 @@
 namespace sb {
 namespace {
 
-std::error_code LastError() {
-    return {errno, std::generic_category()};
-}
-
 enum class Refusal { NotRegular = 1 };
 
 class RefusalCategoryType final : public std::error_category {
@@ -46,7 +42,8 @@ public:
         if (made_ && !kept_) unlink(name_.c_str());
     }
 
-    std::error_code Fill(std::string_view content) {
+    // Synced unless it is only a trial, which is removed at once.
+    std::error_code Fill(std::string_view content, bool synced = true) {
         const FileDescriptor file(mkostemp(name_.data(), O_CLOEXEC));
         if (!file.IsOpen()) return LastError();
         made_ = true;
@@ -55,7 +52,7 @@ public:
             if (written < 0 && errno != EINTR) return LastError();
             if (written > 0) content.remove_prefix(static_cast<std::size_t>(written));
         }
-        return fsync(file.Get()) == 0 ? std::error_code() : LastError();
+        return !synced || fsync(file.Get()) == 0 ? std::error_code() : LastError();
     }
 
     std::error_code RenameTo(const std::string& target) {
@@ -81,6 +78,10 @@ void SyncFolderOf(const std::string& path) {
 }
 
 }  // namespace
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
 
 FileDescriptor::~FileDescriptor() {
     if (IsOpen()) close(descriptor_);
@@ -181,10 +182,10 @@ void RemoveUnfinishedWrites(const std::string& path) {
 }
 
 std::error_code TryWritingBeside(const std::string& path) {
-    std::error_code error = NewFile(path).Fill({});
+    std::error_code error = NewFile(path).Fill({}, /*synced=*/false);
     if (error == std::errc::no_such_file_or_directory) {
         std::filesystem::create_directories(FolderOf(path), error);
-        if (!error) error = NewFile(path).Fill({});
+        if (!error) error = NewFile(path).Fill({}, /*synced=*/false);
     }
     return error;
 }

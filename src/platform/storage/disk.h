@@ -8,6 +8,9 @@
 
 namespace sb {
 
+// errno, as an error code.
+std::error_code LastError();
+
 // True for anything of that name, even what cannot be read.
 bool PathExists(const std::string& path);
 

@@ -113,7 +113,7 @@ std::optional<std::string> FilePreferences::CopyOriginal() {
     if (original_) {
         error = WriteFileAtomically(copy, *original_);
     } else if (std::rename(path_.c_str(), copy.c_str()) != 0 && errno != ENOENT) {
-        error = {errno, std::generic_category()};
+        error = LastError();
     }
     if (!Report("keep a copy of", error)) return std::nullopt;
     original_.reset();
