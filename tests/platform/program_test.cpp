@@ -1,4 +1,3 @@
-#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "platform/storage/data_folder.h"
@@ -27,6 +26,22 @@ protected:
                    " & until [ -e seabrawl/lock ] || ! kill -0 $!; do sleep 0.05; done; "
                    "sleep 0.5; kill -" +
                    signal + " $!; wait $!");
+    }
+
+    // The command on a virtual display of its own, of the given screen or Xvfb's own, which it finds as $DISPLAY.
+    // `boxes` prints the windows other than the game's own.
+    test::Outcome RunOnDisplay(const std::string& command, const std::string& screen = "") {
+        const std::string size = screen.empty() ? "" : "-screen 0 " + screen + "x24 ";
+        return Run("Xvfb -displayfd 3 -nolisten tcp " + size + R"sh(3>display 2>/dev/null & server=$!
+            for _ in $(seq 100); do [ -s display ] && break; sleep 0.1; done
+            export DISPLAY=:$(cat display)
+            boxes() { for window in $(xdotool search --onlyvisible --class ''); do
+                [ "$(xdotool getwindowname "$window")" != "Sea Brawl" ] || echo "$window"; done; }
+            ()sh" + command +
+                   R"sh(
+            ); status=$?
+            kill $server
+            exit $status)sh");
     }
 
     test::TempFolder folder;
@@ -111,15 +126,10 @@ TEST_F(Program, SaysWhyItCannotRun) {
 // On a display of its own, the reason waits in a box until the player has read it.
 TEST_F(Program, ShowsWhyItCannotRunInABoxThatWaitsForTheEnterKey) {
     folder.Write("seabrawl/settings.json", "{");
-    const test::Outcome outcome = Run(R"sh(
-        Xvfb -displayfd 3 -nolisten tcp 3>display 2>/dev/null & server=$!
-        for _ in $(seq 100); do [ -s display ] && break; sleep 0.1; done
-        export DISPLAY=:$(cat display)
+    const test::Outcome outcome = RunOnDisplay(R"sh(
         seabrawl & game=$!
         for _ in $(seq 100); do
-            for window in $(xdotool search --onlyvisible --class ''); do
-                [ "$(xdotool getwindowname "$window")" != "Sea Brawl" ] || box=$window
-            done
+            box=$(boxes | head -n 1)
             [ -z "$box" ] || break
             sleep 0.1
         done
@@ -128,9 +138,7 @@ TEST_F(Program, ShowsWhyItCannotRunInABoxThatWaitsForTheEnterKey) {
         xdotool key --window "$box" Return
         timeout 20 tail --pid=$game -f /dev/null
         kill $game 2>/dev/null
-        wait $game; status=$?
-        kill $server
-        exit $status)sh");
+        wait $game)sh");
     EXPECT_EQ(outcome.status, 1) << outcome.errors;
     EXPECT_EQ(outcome.output, "waiting\n");
     EXPECT_THAT(outcome.errors, HasSubstr("settings.json is not valid JSON"));
@@ -141,10 +149,7 @@ TEST_F(Program, ShowsWhyItCannotRunInABoxThatWaitsForTheEnterKey) {
 TEST_F(Program, ItsWindowFitsTheScreenItOpensOn) {
     for (const auto& [screen, place] : std::initializer_list<std::pair<const char*, const char*>>{
              {"1024x768", "0 96 1024 576"}, {"800x600", "0 75 800 450"}, {"1920x1080", "320 180 1280 720"}}) {
-        const test::Outcome outcome = Run(fmt::format(R"sh(
-            Xvfb -displayfd 3 -nolisten tcp -screen 0 {}x24 3>display 2>/dev/null & server=$!
-            for _ in $(seq 100); do [ -s display ] && break; sleep 0.1; done
-            export DISPLAY=:$(cat display)
+        const test::Outcome outcome = RunOnDisplay(R"sh(
             unset SDL_VIDEODRIVER
             seabrawl 2>/dev/null & game=$!
             for _ in $(seq 300); do
@@ -154,9 +159,8 @@ TEST_F(Program, ItsWindowFitsTheScreenItOpensOn) {
             done
             eval "$(xdotool getwindowgeometry --shell "$window")"
             echo "$X $Y $WIDTH $HEIGHT"
-            kill $game; wait $game
-            kill $server)sh",
-                                                      screen));
+            kill $game; wait $game)sh",
+                                                   screen);
         EXPECT_EQ(outcome.output, std::string(place) + "\n") << screen << ": " << outcome.errors;
     }
 }
@@ -164,12 +168,7 @@ TEST_F(Program, ItsWindowFitsTheScreenItOpensOn) {
 // A signal to quit closes the box, which a process of its own may show, and the program ends as it would after OK.
 TEST_F(Program, TheBoxThatSaysWhyItCannotRunClosesOnASignalToQuit) {
     folder.Write("seabrawl/settings.json", "{");
-    const test::Outcome outcome = Run(R"sh(
-        Xvfb -displayfd 3 -nolisten tcp 3>display 2>/dev/null & server=$!
-        for _ in $(seq 100); do [ -s display ] && break; sleep 0.1; done
-        export DISPLAY=:$(cat display)
-        boxes() { for window in $(xdotool search --onlyvisible --class ''); do
-            [ "$(xdotool getwindowname "$window")" != "Sea Brawl" ] || echo "$window"; done; }
+    const test::Outcome outcome = RunOnDisplay(R"sh(
         for signal in TERM INT HUP; do
             seabrawl 2>/dev/null & game=$!
             for _ in $(seq 100); do [ -z "$(boxes)" ] || break; sleep 0.1; done
@@ -179,8 +178,7 @@ TEST_F(Program, TheBoxThatSaysWhyItCannotRunClosesOnASignalToQuit) {
             wait $game; echo "$signal: $?"
             for _ in $(seq 50); do [ -n "$(boxes)" ] || break; sleep 0.1; done
             [ -z "$(boxes)" ] || echo "$signal: the box stays"
-        done
-        kill $server)sh");
+        done)sh");
     EXPECT_EQ(outcome.output, "TERM: 1\nINT: 1\nHUP: 1\n") << outcome.errors;
 }
 
