@@ -145,9 +145,20 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
     return LoadFile(std::string(path) + ".tsv");
 }
 
-std::optional<Json> Resources::LoadJson(std::string_view path) {
+std::optional<Json> Resources::LoadJson(std::string_view path, std::size_t mostBytes) {
     const std::string file = std::string(path) + ".json";
-    const std::optional<std::string> text = LoadFile(file);
+    std::optional<std::string> text;
+    if (mostBytes == std::numeric_limits<std::size_t>::max()) {
+        text = LoadFile(file);
+    } else {
+        text = files_.ReadStart(file, mostBytes + 1);
+        if (text && text->size() > mostBytes) {
+            Log::Error("{} is left out: it is larger than {} bytes", file, mostBytes);
+            return std::nullopt;
+        }
+        // Only a whole read tells why the storage refuses a file, and it reports one that is missing.
+        if (!text) text = LoadFile(file);
+    }
     if (!text) return std::nullopt;
     Json json = Json::parse(*text, nullptr, false);
     if (!json.is_discarded()) return std::optional<Json>(std::in_place, std::move(json));

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -33,8 +35,10 @@ public:
 
     // The table at "Config/ConfigGun" is the file Config/ConfigGun.tsv.
     std::optional<std::string> LoadText(std::string_view path);
-    // "Prefabs/Fish/fish_clown" is Prefabs/Fish/fish_clown.json. One that does not parse counts as missing.
-    std::optional<nlohmann::json> LoadJson(std::string_view path);
+    // "Prefabs/Fish/fish_clown" is Prefabs/Fish/fish_clown.json. One that does not parse counts as missing. One longer
+    // than mostBytes is read no further than that, and gives nothing and a line in the log.
+    std::optional<nlohmann::json> LoadJson(std::string_view path,
+                                           std::size_t mostBytes = std::numeric_limits<std::size_t>::max());
     // By the file's full name.
     std::optional<std::string> LoadFile(std::string_view path);
 

@@ -5,7 +5,6 @@
 
 #include "engine/core/json_number.h"
 #include "engine/core/log.h"
-#include "engine/engine.h"
 #include "engine/render/animated_sprite.h"
 #include "engine/resources.h"
 #include "gameplay/fish/fish_manager.h"
@@ -139,13 +138,7 @@ Template::Builder ReadFormation(const Json& file) {
 // A file is read and checked once, when its template is first asked for; a faulty one gives no template.
 void RegisterFolder(Resources& resources, const std::string& folder, Template::Builder (*read)(const Json&)) {
     resources.RegisterTemplateFolder(folder, [&resources, folder, read](const std::string& name) -> Template::Builder {
-        const std::string path = folder + name;
-        if (const auto start = Engine::Get().devices.files.ReadStart(path + ".json", kLargestFile + 1);
-            start && start->size() > kLargestFile) {
-            Log::Error("{}.json is left out: it is larger than {} bytes", path, kLargestFile);
-            return nullptr;
-        }
-        const std::optional<Json> file = resources.LoadJson(path);
+        const std::optional<Json> file = resources.LoadJson(folder + name, kLargestFile);
         try {
             return file ? read(*file) : nullptr;
         } catch (const std::exception& error) {
