@@ -146,11 +146,12 @@ void HostFinder::Take(UdpSocket::Datagram datagram) {
     if (!WireReader(datagram.bytes).ReadLast(answer) || answer.ticket == 0) return;
     const std::scoped_lock lock(mutex_);
     if (std::ranges::find(tickets_, answer.ticket) == tickets_.end() || !IsNear(datagram.address)) return;
+    Heard heard{datagram.address, answer.identity, std::move(answer.record)};
     const auto [earlier, isFirst] = arrivedAt_.try_emplace(datagram.address.bits, arrived_.size());
     if (!isFirst) {
-        arrived_[earlier->second] = std::move(datagram);
+        arrived_[earlier->second] = std::move(heard);
     } else if (arrived_.size() < kMaxHosts) {
-        arrived_.push_back(std::move(datagram));
+        arrived_.push_back(std::move(heard));
     } else {
         arrivedAt_.erase(earlier);
     }
@@ -164,26 +165,24 @@ bool HostFinder::IsNear(Ipv4 address) const {
 }
 
 void HostFinder::Poll() {
-    std::vector<UdpSocket::Datagram> arrived;
+    std::vector<Heard> arrived;
     {
         const std::scoped_lock lock(mutex_);
         arrived.swap(arrived_);
         arrivedAt_.clear();
     }
-    for (const UdpSocket::Datagram& datagram : arrived) OnAnswer(datagram);
+    for (Heard& answer : arrived) OnAnswer(answer);
 }
 
-void HostFinder::OnAnswer(const UdpSocket::Datagram& datagram) {
-    Answer answer;
-    if (!WireReader(datagram.bytes).ReadLast(answer)) return;
+void HostFinder::OnAnswer(Heard& answer) {
     ForgetSilentHosts();
     // Anybody who heard the query may quote its ticket, and every host tells its identity to whoever asks. So a record
     // belongs to the address that it came from, and the last answer from there stands.
-    auto host = std::ranges::find(found_, datagram.address, &Found::address);
+    auto host = std::ranges::find(found_, answer.address, &Found::address);
     if (host == found_.end()) {
         if (found_.size() >= kMaxHosts) return;
         host = found_.emplace(found_.end());
-        host->address = datagram.address;
+        host->address = answer.address;
     }
     host->identity = answer.identity;
     host->heardAt = clock_.SteadySeconds();
