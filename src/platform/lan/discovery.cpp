@@ -171,11 +171,11 @@ void HostFinder::Poll() {
         arrived.swap(arrived_);
         arrivedAt_.clear();
     }
+    ForgetSilentHosts();
     for (Heard& answer : arrived) OnAnswer(answer);
 }
 
 void HostFinder::OnAnswer(Heard& answer) {
-    ForgetSilentHosts();
     // Anybody who heard the query may quote its ticket, and every host tells its identity to whoever asks. So a record
     // belongs to the address that it came from, and the last answer from there stands.
     auto host = std::ranges::find(found_, answer.address, &Found::address);
