@@ -46,6 +46,25 @@ struct Answer {
     HostRecord record;
 };
 
+// Hands each datagram that comes in to take, until the thread is asked to stop.
+template <typename Take>
+void TakeIn(const UdpSocket& socket, const std::stop_token& stop, Take take) {
+    while (!stop.stop_requested()) {
+        if (!socket.Wait(kNap)) continue;
+        while (!stop.stop_requested()) {
+            std::optional<UdpSocket::Datagram> datagram = socket.Receive();
+            if (!datagram) break;
+            take(std::move(*datagram));
+        }
+    }
+}
+
+// Asks a thread that takes datagrams in to stop, and wakes it with an empty one.
+void StopTakingIn(std::jthread& thread, const UdpSocket& socket) {
+    thread.request_stop();
+    socket.Send(kLoopback, socket.Port(), {});
+}
+
 }  // namespace
 
 HostBeacon::HostBeacon(UdpSocket socket)
@@ -53,19 +72,11 @@ HostBeacon::HostBeacon(UdpSocket socket)
       identity_(UnguessableNumber()),
       secondBegan_(std::chrono::steady_clock::now()),
       thread_([this](const std::stop_token& stop) {
-          while (!stop.stop_requested()) {
-              if (!socket_.Wait(kNap)) continue;
-              for (bool more = true; more && !stop.stop_requested();) {
-                  const std::optional<UdpSocket::Datagram> query = socket_.Receive();
-                  more = query.has_value();
-                  if (more) Reply(*query);
-              }
-          }
+          TakeIn(socket_, stop, [this](const UdpSocket::Datagram& query) { Reply(query); });
       }) {}
 
 HostBeacon::~HostBeacon() {
-    thread_.request_stop();
-    socket_.Send(kLoopback, socket_.Port(), {});
+    StopTakingIn(thread_, socket_);
 }
 
 void HostBeacon::Advertise(std::optional<HostRecord> record) {
@@ -105,9 +116,7 @@ bool HostBeacon::MayAnswer(Ipv4 address) {
 
 HostFinder::~HostFinder() {
     if (!thread_.joinable()) return;
-    thread_.request_stop();
-    // Wakes it.
-    socket_->Send(kLoopback, socket_->Port(), {});
+    StopTakingIn(thread_, *socket_);
 }
 
 void HostFinder::Search(std::string_view gameType) {
@@ -115,10 +124,7 @@ void HostFinder::Search(std::string_view gameType) {
         socket_ = UdpSocket::Open(0);
         if (!socket_) return;
         thread_ = std::jthread([this](const std::stop_token& stop) {
-            while (!stop.stop_requested()) {
-                if (!socket_->Wait(kNap)) continue;
-                while (std::optional<UdpSocket::Datagram> datagram = socket_->Receive()) Take(std::move(*datagram));
-            }
+            TakeIn(*socket_, stop, [this](UdpSocket::Datagram datagram) { Take(std::move(datagram)); });
         });
     }
     const std::scoped_lock lock(mutex_);
