@@ -46,6 +46,25 @@ struct Answer {
     HostRecord record;
 };
 
+// Hands each datagram that comes in to take, until the thread is asked to stop.
+template <typename Take>
+void TakeIn(const UdpSocket& socket, const std::stop_token& stop, Take take) {
+    while (!stop.stop_requested()) {
+        if (!socket.Wait(kNap)) continue;
+        while (!stop.stop_requested()) {
+            std::optional<UdpSocket::Datagram> datagram = socket.Receive();
+            if (!datagram) break;
+            take(std::move(*datagram));
+        }
+    }
+}
+
+// Asks a thread that takes datagrams in to stop, and wakes it with an empty one.
+void StopTakingIn(std::jthread& thread, const UdpSocket& socket) {
+    thread.request_stop();
+    socket.Send(kLoopback, socket.Port(), {});
+}
+
 }  // namespace
 
 HostBeacon::HostBeacon(UdpSocket socket)
@@ -53,19 +72,11 @@ HostBeacon::HostBeacon(UdpSocket socket)
       identity_(UnguessableNumber()),
       secondBegan_(std::chrono::steady_clock::now()),
       thread_([this](const std::stop_token& stop) {
-          while (!stop.stop_requested()) {
-              if (!socket_.Wait(kNap)) continue;
-              for (bool more = true; more && !stop.stop_requested();) {
-                  const std::optional<UdpSocket::Datagram> query = socket_.Receive();
-                  more = query.has_value();
-                  if (more) Reply(*query);
-              }
-          }
+          TakeIn(socket_, stop, [this](const UdpSocket::Datagram& query) { Reply(query); });
       }) {}
 
 HostBeacon::~HostBeacon() {
-    thread_.request_stop();
-    socket_.Send(kLoopback, socket_.Port(), {});
+    StopTakingIn(thread_, socket_);
 }
 
 void HostBeacon::Advertise(std::optional<HostRecord> record) {
@@ -105,9 +116,7 @@ bool HostBeacon::MayAnswer(Ipv4 address) {
 
 HostFinder::~HostFinder() {
     if (!thread_.joinable()) return;
-    thread_.request_stop();
-    // Wakes it.
-    socket_->Send(kLoopback, socket_->Port(), {});
+    StopTakingIn(thread_, *socket_);
 }
 
 void HostFinder::Search(std::string_view gameType) {
@@ -115,10 +124,7 @@ void HostFinder::Search(std::string_view gameType) {
         socket_ = UdpSocket::Open(0);
         if (!socket_) return;
         thread_ = std::jthread([this](const std::stop_token& stop) {
-            while (!stop.stop_requested()) {
-                if (!socket_->Wait(kNap)) continue;
-                while (std::optional<UdpSocket::Datagram> datagram = socket_->Receive()) Take(std::move(*datagram));
-            }
+            TakeIn(*socket_, stop, [this](UdpSocket::Datagram datagram) { Take(std::move(datagram)); });
         });
     }
     const std::scoped_lock lock(mutex_);
@@ -146,11 +152,12 @@ void HostFinder::Take(UdpSocket::Datagram datagram) {
     if (!WireReader(datagram.bytes).ReadLast(answer) || answer.ticket == 0) return;
     const std::scoped_lock lock(mutex_);
     if (std::ranges::find(tickets_, answer.ticket) == tickets_.end() || !IsNear(datagram.address)) return;
+    Heard heard{datagram.address, answer.identity, std::move(answer.record)};
     const auto [earlier, isFirst] = arrivedAt_.try_emplace(datagram.address.bits, arrived_.size());
     if (!isFirst) {
-        arrived_[earlier->second] = std::move(datagram);
+        arrived_[earlier->second] = std::move(heard);
     } else if (arrived_.size() < kMaxHosts) {
-        arrived_.push_back(std::move(datagram));
+        arrived_.push_back(std::move(heard));
     } else {
         arrivedAt_.erase(earlier);
     }
@@ -164,26 +171,24 @@ bool HostFinder::IsNear(Ipv4 address) const {
 }
 
 void HostFinder::Poll() {
-    std::vector<UdpSocket::Datagram> arrived;
+    std::vector<Heard> arrived;
     {
         const std::scoped_lock lock(mutex_);
         arrived.swap(arrived_);
         arrivedAt_.clear();
     }
-    for (const UdpSocket::Datagram& datagram : arrived) OnAnswer(datagram);
+    ForgetSilentHosts();
+    for (Heard& answer : arrived) OnAnswer(answer);
 }
 
-void HostFinder::OnAnswer(const UdpSocket::Datagram& datagram) {
-    Answer answer;
-    if (!WireReader(datagram.bytes).ReadLast(answer)) return;
-    ForgetSilentHosts();
+void HostFinder::OnAnswer(Heard& answer) {
     // Anybody who heard the query may quote its ticket, and every host tells its identity to whoever asks. So a record
     // belongs to the address that it came from, and the last answer from there stands.
-    auto host = std::ranges::find(found_, datagram.address, &Found::address);
+    auto host = std::ranges::find(found_, answer.address, &Found::address);
     if (host == found_.end()) {
         if (found_.size() >= kMaxHosts) return;
         host = found_.emplace(found_.end());
-        host->address = datagram.address;
+        host->address = answer.address;
     }
     host->identity = answer.identity;
     host->heardAt = clock_.SteadySeconds();

@@ -76,12 +76,18 @@ private:
         double heardAt = 0;
         HostRecord record;
     };
+    // An answer as the thread took it in.
+    struct Heard {
+        Ipv4 address;
+        std::uint64_t identity = 0;
+        HostRecord record;
+    };
 
     // On the thread: keeps an answer that quotes a ticket and comes from near, the last one of each address.
     void Take(UdpSocket::Datagram datagram);
     // Loopback, or on one of the networks that the search went out on.
     bool IsNear(Ipv4 address) const;
-    void OnAnswer(const UdpSocket::Datagram& datagram);
+    void OnAnswer(Heard& answer);
     void ForgetSilentHosts();
 
     ClockDevice& clock_;
@@ -97,7 +103,7 @@ private:
     std::array<std::uint64_t, 2> tickets_{};
     std::vector<NetworkInterface> networks_;
     // Since the last poll, and where in it each address has its answer.
-    std::vector<UdpSocket::Datagram> arrived_;
+    std::vector<Heard> arrived_;
     std::unordered_map<std::uint32_t, std::size_t> arrivedAt_;
 
     std::optional<UdpSocket> socket_;

@@ -169,8 +169,12 @@ bool Transport::IsCallFromACrowdedAddress(ByteSpan datagram, std::uint32_t addre
     }
     const int newcomers = NewcomersFrom(address);
     if (newcomers >= kMostWaitingPerAddress) return true;
+    return newcomers > 0 && FreeSlots() < kSpareSlots;
+}
+
+std::ptrdiff_t Transport::FreeSlots() const {
     const std::span<const ENetPeer> slots(host_.peers, host_.peerCount);
-    return newcomers > 0 && std::ranges::count(slots, ENET_PEER_STATE_DISCONNECTED, &ENetPeer::state) < kSpareSlots;
+    return std::ranges::count(slots, ENET_PEER_STATE_DISCONNECTED, &ENetPeer::state);
 }
 
 // Those that ENet is letting in, and those let in that are not seated yet.
@@ -241,9 +245,8 @@ void Transport::Poll(Events& events) {
 // does. While few slots are free, such slots are given back at once.
 void Transport::ReclaimSlots() {
     if (!IsServer()) return;
-    const std::span<ENetPeer> slots(host_.peers, host_.peerCount);
-    auto free = std::ranges::count(slots, ENET_PEER_STATE_DISCONNECTED, &ENetPeer::state);
-    for (ENetPeer& slot : slots) {
+    std::ptrdiff_t free = FreeSlots();
+    for (ENetPeer& slot : std::span<ENetPeer>(host_.peers, host_.peerCount)) {
         if (free >= kSpareSlots) return;
         const bool isTakingLeave =
             slot.state >= ENET_PEER_STATE_DISCONNECT_LATER && slot.state <= ENET_PEER_STATE_ACKNOWLEDGING_DISCONNECT;
@@ -443,15 +446,16 @@ void Transport::HoldBack(std::uint32_t address, Suspect& suspect) {
 void Transport::MakeRoom(ENetPeer& newcomer, Events& events) {
     if (NewcomersFrom(newcomer.address.host) > kMostWaitingPerAddress)
         return Drop(newcomer, LanError::NoAnswer, events);
-    const std::span<const ENetPeer> slots(host_.peers, host_.peerCount);
-    if (std::ranges::count(slots, ENET_PEER_STATE_DISCONNECTED, &ENetPeer::state) > 0) return;
-    const auto rank = [this](const auto& entry) {
-        const auto& [peer, connection] = entry;
-        return std::tuple(connection.greeted, -NewcomersFrom(peer->address.host), connection.arrival);
-    };
+    if (FreeSlots() > 0) return;
     ENetPeer* first = nullptr;
-    for (const auto& entry : connections_) {
-        if (!entry.second.seated && (!first || rank(entry) < rank(*connections_.find(first)))) first = entry.first;
+    std::tuple<bool, int, std::uint64_t> firstRank;
+    for (const auto& [peer, connection] : connections_) {
+        if (connection.seated) continue;
+        const std::tuple rank(connection.greeted, -NewcomersFrom(peer->address.host), connection.arrival);
+        if (!first || rank < firstRank) {
+            first = peer;
+            firstRank = rank;
+        }
     }
     if (first) Drop(*first, LanError::NoAnswer, events);
 }

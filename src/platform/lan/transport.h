@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <map>
 #include <memory>
@@ -117,6 +118,7 @@ private:
     static int Intercept(_ENetHost* host, _ENetEvent* event);
     bool IsForgedFarewell(ByteSpan datagram) const;
     bool IsCallFromACrowdedAddress(ByteSpan datagram, std::uint32_t address) const;
+    std::ptrdiff_t FreeSlots() const;
     void SayGoodbye(_ENetPeer& peer, Connection& connection);
     void DropSilentPeers(Events& events);
     void ReclaimSlots();
